@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reports/ListLines.h"
+
+#include <QDate>
+#include <QString>
+
+// The three status lists of the appointment archive and which appointments
+// each one takes. The flag is compared trimmed, exactly; a record whose flag is
+// neither "Sì" nor "No" is in none of them.
+namespace StatusList {
+enum class Kind {
+    Fulfilled, // flag "Sì", whatever the date
+    ToFulfil,  // flag "No", past and future alike
+    Expired,   // flag "No" and a date strictly before today
+};
+
+// record points at a stored appointment. An expired list leaves out a record
+// whose date is not a "dd/mm/yyyy" date.
+bool takes(Kind kind, const char* record, const QDate& today);
+
+struct Loaded
+{
+    // In file order, each line with its record's 1-based position.
+    ListLines lines;
+    // Empty when the whole archive was read; otherwise the lines read so far stay.
+    QString error;
+};
+// Reads the appointment archive once and lists what the kind takes.
+Loaded load(Kind kind, const QDate& today);
+} // namespace StatusList

@@ -24,10 +24,11 @@
 // sort key, the minutes since the start of the Julian day count. SQLite
 // selects the imminent appointments and puts them in the order of the
 // agenda's list; the lines are built from its rows with the agenda's own line
-// rule. One connection is opened for the whole benchmark and the statement
-// prepared once. The rows are reached three ways: the table scanned, through
-// an index on the flag, and through an index on the flag and the sort key that
-// holds every column the query reads.
+// rule, and checked to be the agenda's own lines in its order. One connection
+// is opened for the whole benchmark and the statement prepared once. The rows
+// are reached three ways: the table scanned, through an index on the flag, and
+// through an index on the flag and the sort key that holds every column the
+// query reads, in the order the query wants them.
 //
 // Each way is timed as the agenda is: cold, SQLite's page cache emptied before
 // each query (the file's pages stay in the system's cache, as the archive's do
@@ -256,6 +257,29 @@ private:
     std::string m_error;
 };
 
+ListLines agendaLines(qint64 n)
+{
+    Bench::useDataFolder(Bench::appointmentsFolder(n));
+    ListLines lines = AgendaList::imminentLines(ArchiveGenerator::today());
+    lines.sortFolded();
+    return lines;
+}
+
+// SQLite's lines are the agenda's, in the same order; the first that is not
+// is shown beside the agenda's.
+bool sameAsAgenda(const ListLines& lines, const ListLines& agenda)
+{
+    for (qsizetype row = 0; row < qMax(lines.size(), agenda.size()); ++row) {
+        const QString line = row < lines.size() ? lines.line(row) : QString();
+        const QString expected = row < agenda.size() ? agenda.line(row) : QString();
+        if (line != expected) {
+            std::fprintf(stderr, "SQLite: %s\nagenda: %s\n", qPrintable(line), qPrintable(expected));
+            return false;
+        }
+    }
+    return true;
+}
+
 void sqliteAgenda(benchmark::State& state, qint64 n, const Way& way, Path path)
 {
     Query query(ensureDatabase(n), way);
@@ -263,9 +287,12 @@ void sqliteAgenda(benchmark::State& state, qint64 n, const Way& way, Path path)
         state.SkipWithError(query.error().c_str());
         return;
     }
+    // The agenda's lines in the agenda's order, or the pair compares nothing.
+    if (!sameAsAgenda(query.run(), agendaLines(n))) {
+        state.SkipWithError("SQLite's lines are not the agenda's");
+        return;
+    }
     const bool cold = path == Path::Full;
-    if (!cold)
-        query.run();
     query.pagesRead();
     qsizetype lines = 0;
     double pages = 0;

@@ -84,8 +84,8 @@ std::optional<int> number(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The sort key of an appointment: none when its date is not a date.
-std::optional<qint64> sortKey(const TSchedaAppuntamento& appointment)
+// The integer sort key of an appointment: none when its date is not a date.
+std::optional<qint64> dateTimeKey(const TSchedaAppuntamento& appointment)
 {
     const QDate date = Text::parseDate(appointment[Field::Data]);
     if (!date.isValid())
@@ -125,6 +125,7 @@ QString ensureDatabase(qint64 n)
                        &statement, nullptr);
     Bench::useDataFolder(Bench::appointmentsFolder(n));
     RecordFile::forEach(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, [&](qint64, const char* record) {
+        // Every field in its column, the notice days and the flag bound again as integers.
         const TSchedaAppuntamento appointment = TSchedaAppuntamento::decode(record);
         for (int i = 0; i < TSchedaAppuntamento::FieldCount; ++i) {
             const QByteArray text = appointment[Field(i)].toUtf8();
@@ -132,7 +133,7 @@ QString ensureDatabase(qint64 n)
         }
         bindNumber(statement, int(Field::Avviso) + 1, number(appointment[Field::Avviso]));
         sqlite3_bind_int(statement, int(Field::Ottemperata) + 1, appointment[Field::Ottemperata] == "No" ? 0 : 1);
-        bindNumber(statement, TSchedaAppuntamento::FieldCount + 1, sortKey(appointment));
+        bindNumber(statement, TSchedaAppuntamento::FieldCount + 1, dateTimeKey(appointment));
         sqlite3_step(statement);
         sqlite3_reset(statement);
         return true;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,7 @@
 namespace {
 Bench::Config s_config;
 std::vector<Bench::Row> s_rows;
+std::set<std::string> s_registered;
 
 // The archives' modification time in every run: the evening of the
 // benchmarks' today, long settled.
@@ -245,6 +247,7 @@ void Bench::addRow(Row row)
 
 benchmark::internal::Benchmark* Bench::add(const std::string& name, std::function<void(benchmark::State&)> run)
 {
+    s_registered.insert(name);
     return benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); })
         ->Unit(benchmark::kMillisecond);
 }
@@ -256,6 +259,13 @@ std::string Bench::readName(const std::string& archive, qint64 count)
 
 int Bench::run(int argc, char** argv)
 {
+    // A row naming no benchmark would be left out of the table unseen.
+    for (const Row& row : s_rows)
+        for (const std::string& name : {row.benchmark, row.baseline})
+            if (!name.empty() && s_registered.count(name) == 0) {
+                std::fprintf(stderr, "The row \"%s\" names no benchmark %s\n", row.what.c_str(), name.c_str());
+                return 2;
+            }
     // Medians of several runs unless told otherwise.
     std::vector<std::string> defaults = {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
                                          "--benchmark_min_time=0.1", "--benchmark_min_warmup_time=0.05"};

@@ -30,11 +30,6 @@ std::optional<int> minuteOfDay(QByteArrayView hours, QByteArrayView minutes)
         return std::nullopt;
     return *h * 60 + *m;
 }
-
-QByteArrayView trimmedField(const char* record, Field field)
-{
-    return CountedText::trimmed(TSchedaAppuntamento::raw(record, field));
-}
 } // namespace
 
 RecordFile::Result<QList<DoubleBooking::Clash>> DoubleBooking::find(const Booking& booking, int windowMinutes)
@@ -58,7 +53,7 @@ RecordFile::Result<QList<DoubleBooking::Clash>> DoubleBooking::find(const Bookin
     };
     QList<Found> found;
     const auto near = [&](const char* record) {
-        if (!CountedText::same(trimmedField(record, Field::Data), date))
+        if (!CountedText::same(CountedText::trimmed(TSchedaAppuntamento::raw(record, Field::Data)), date))
             return false;
         const std::optional<int> minute = minuteOfDay(TSchedaAppuntamento::raw(record, Field::OreApp),
                                                       TSchedaAppuntamento::raw(record, Field::MinutiApp));

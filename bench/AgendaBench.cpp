@@ -27,13 +27,9 @@ bool hasKept()
     return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
                                     AgendaSelection::unfulfilled) >= 0;
 }
+} // namespace
 
-// Before each iteration, untimed: the full path starts as the program does,
-// with nothing kept (what the reading after a change does too: the fields
-// kept of the file as it was are dropped unread); the kept path only finds
-// what the reading before kept. Why the next reading would take the other
-// path, nullptr when it takes its own.
-const char* ready(Path path)
+const char* AgendaBench::ready(Path path)
 {
     if (path == Path::Full)
         RecordFile::resetForTests();
@@ -42,6 +38,9 @@ const char* ready(Path path)
     return path == Path::Kept ? "nothing kept: the reading would be full"
                               : "fields kept: the reading would not be full";
 }
+
+namespace {
+using AgendaBench::ready;
 
 // The agenda's list loading as its screen runs it, and the sort of its list box.
 void query(benchmark::State& state, qint64 n, Path path)

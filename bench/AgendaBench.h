@@ -16,4 +16,9 @@ enum class Path {
 const char* pathName(Path path);
 // The benchmark of the agenda's list loaded and sorted on that path.
 std::string queryName(qint64 n, Path path);
+// Before an iteration, untimed: the full path starts as the program does, with
+// nothing kept; the kept path only finds what the reading before kept. Why the
+// next reading of the appointment archive would take the other path, nullptr
+// when it takes its own.
+const char* ready(Path path);
 } // namespace AgendaBench

@@ -81,6 +81,7 @@ int run(int argc, char** argv);
 // Each benchmark file registers its benchmarks for the configured sizes.
 void registerReadBenchmarks();
 void registerAgendaBenchmarks();
+void registerDoubleBookingBenchmarks();
 void registerSqliteBenchmarks();
 void registerSearchBenchmarks();
 void registerGridBenchmarks();

@@ -7,6 +7,7 @@
 #include "app/TMisc.h"
 #include "app/Text.h"
 #include "appointments/Amount.h"
+#include "appointments/DoubleBookingWarning.h"
 #include "appointments/TfrmAssolti.h"
 #include "appointments/TfrmCalendario.h"
 #include "appointments/TfrmConfermati.h"
@@ -416,6 +417,8 @@ void TfrmArchivio_Scadenze::cmdSalvaClick()
             return;
         }
     }
+    if (!DoubleBookingWarning::allowsSave(*this))
+        return;
     if (Text::isBlank(txtImporto->text()))
         txtImporto->setText(kNoAmount);
     lblOra->setText(Text::trim(txtOreApp->currentText()) + QLatin1Char(':') + Text::trim(txtMinutiApp->currentText()));

@@ -1,0 +1,145 @@
+#include "GuiFixture.h"
+
+#include "agenda/TfrmAgenda.h"
+#include "app/Look.h"
+#include "clients/TfrmClienti.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+// Hidden on purpose (scratch labels, the picture pair not in use, a panel's
+// later controls are not: only the control itself counts).
+bool hiddenByDesign(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->testAttribute(Qt::WA_WState_Hidden);
+}
+
+QString where(const QWidget* screen, const QWidget* control)
+{
+    return screen->objectName() + QLatin1Char('.') + control->objectName();
+}
+
+// The room the control's text needs against the room it has; empty when the
+// text fits. Across a line that is the width; a word-wrapped label needs its
+// lines, a line counting as shown when at least half of it is.
+QString clipping(QWidget* control)
+{
+    const auto fault = [control](int needed, int has) {
+        return QStringLiteral("needs %1, has %2 of %3 x %4")
+            .arg(needed)
+            .arg(has)
+            .arg(control->width())
+            .arg(control->height());
+    };
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        if (label->wordWrap()) {
+            const int height = label->heightForWidth(label->width());
+            return height - label->fontMetrics().lineSpacing() / 2 <= label->height() ? QString()
+                                                                                      : fault(height, label->height());
+        }
+        needed = label->sizeHint().width();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        if (button->text().isEmpty())
+            return {};
+        // A push button's size hint is never narrower than the style's least
+        // width; what matters is the text and a few pixels each side of it.
+        QString text = button->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        needed = button->fontMetrics().horizontalAdvance(text) + iconWidth + 8;
+    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        if (static_cast<QAbstractButton*>(control)->text().isEmpty())
+            return {};
+        needed = control->sizeHint().width();
+    } else if (auto* tool = qobject_cast<QToolButton*>(control)) {
+        if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return {};
+        needed = tool->sizeHint().width();
+    } else {
+        return {};
+    }
+    return needed <= control->width() ? QString() : fault(needed, control->width());
+}
+
+bool isPicture(const QWidget* widget)
+{
+    static const QRegularExpression name(QStringLiteral("^(img|ico|imp|app)[A-Z0-9]"));
+    return name.match(widget->objectName()).hasMatch();
+}
+} // namespace
+
+class ScreenLookTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    GuiFixture m_fixture;
+
+private Q_SLOTS:
+    void init() { m_fixture.setUp(); }
+    void cleanup() { m_fixture.tearDown(); }
+
+    // Every label and button of every screen shows its whole text with the
+    // fonts of this machine, whatever the fonts the screens ask for.
+    void everyCaptionFitsItsControl()
+    {
+        QStringList clipped;
+        for (QWidget* screen : Screens::all()) {
+            screen->ensurePolished();
+            for (QWidget* control : screen->findChildren<QWidget*>()) {
+                if (hiddenByDesign(control))
+                    continue;
+                control->ensurePolished();
+                const QString fault = clipping(control);
+                if (!fault.isEmpty())
+                    clipped << where(screen, control) + QStringLiteral(" \"") +
+                                   (qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
+                                                                   : qobject_cast<QAbstractButton*>(control)->text()) +
+                                   QStringLiteral("\" ") + fault;
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    // Every picture of every screen (img, ico, imp and app controls) is drawn.
+    void everyPictureIsDrawn()
+    {
+        QStringList blank;
+        int pictures = 0;
+        for (QWidget* screen : Screens::all()) {
+            for (QWidget* control : screen->findChildren<QWidget*>()) {
+                if (!isPicture(control))
+                    continue;
+                ++pictures;
+                const auto* label = qobject_cast<QLabel*>(control);
+                const auto* button = qobject_cast<QAbstractButton*>(control);
+                const bool drawn = (label && !label->pixmap().isNull()) || (button && !button->icon().isNull());
+                if (!drawn)
+                    blank << where(screen, control);
+            }
+        }
+        QVERIFY(pictures > 0);
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(QLatin1Char('\n'))));
+    }
+
+    // The agenda's print command reads as the agenda's other summaries do.
+    void agendaPrintCommandSaysWhatItPrints()
+    {
+        const QString picture = frmAgenda->btnStampa->property("picture").toString();
+        QFile drawing(Look::picturePath(picture));
+        QVERIFY2(drawing.open(QIODevice::ReadOnly), qPrintable(picture));
+        QVERIFY(drawing.readAll().contains(">Stampa riepilogo</text>"));
+    }
+};
+
+QTEST_MAIN(ScreenLookTest)
+#include "ScreenLookTest.moc"

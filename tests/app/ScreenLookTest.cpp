@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "PreviewWindow.h"
 
 #include "agenda/TfrmAgenda.h"
 #include "app/Look.h"
@@ -138,6 +139,19 @@ private Q_SLOTS:
         QFile drawing(Look::picturePath(picture));
         QVERIFY2(drawing.open(QIODevice::ReadOnly), qPrintable(picture));
         QVERIFY(drawing.readAll().contains(">Stampa riepilogo</text>"));
+    }
+
+    void clientCardPreviewIsReadable()
+    {
+        bool inspected = false;
+        PrintDialog::inspectNextPreview([&](QPrintPreviewDialog* dialog) {
+            QCOMPARE(dialog->parentWidget(), frmClienti);
+            checkReadablePreview(dialog);
+            inspected = true;
+        });
+        frmClienti->cmdAnteprima->click();
+        QVERIFY(inspected);
+        QCOMPARE(PrintDialog::previewCount(), 1);
     }
 };
 

@@ -1,16 +1,24 @@
 #include "GuiFixture.h"
 #include "PreviewWindow.h"
 
+#include "access/TfrmPassword.h"
 #include "agenda/TfrmAgenda.h"
 #include "app/Look.h"
+#include "appointments/TfrmArchivio_Scadenze.h"
+#include "appointments/TfrmConfermati.h"
+#include "clients/TfrmAllegaCartella.h"
 #include "clients/TfrmClienti.h"
+#include "clients/TfrmTrovaClienti.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -69,6 +77,45 @@ QString clipping(QWidget* control)
         return {};
     }
     return needed <= control->width() ? QString() : fault(needed, control->width());
+}
+
+// The heights of the buttons of the box that show() opens, and its text's font.
+struct BoxLook
+{
+    QList<int> buttonHeights;
+    QFont textFont;
+};
+
+BoxLook lookOfBox(const std::function<void()>& show)
+{
+    BoxLook look;
+    QTimer::singleShot(0, [&look] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            look.buttonHeights << button->height();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->text())
+                look.textFont = label->font();
+        box->done(QMessageBox::No);
+    });
+    show();
+    return look;
+}
+
+// The colour inside the find field of a shown screen while it has the focus.
+QColor focusedFindField(QWidget* screen)
+{
+    screen->activateWindow();
+    if (!QTest::qWaitForWindowActive(screen))
+        return {};
+    auto* field = control<QLineEdit>(screen, "txtTrova");
+    field->setFocus(Qt::OtherFocusReason);
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
+        return {};
+    const QImage image = field->grab().toImage();
+    return image.pixelColor(image.width() * 3 / 4, image.height() / 2);
 }
 
 bool isPicture(const QWidget* widget)
@@ -139,6 +186,39 @@ private Q_SLOTS:
         QFile drawing(Look::picturePath(picture));
         QVERIFY2(drawing.open(QIODevice::ReadOnly), qPrintable(picture));
         QVERIFY(drawing.readAll().contains(">Stampa riepilogo</text>"));
+    }
+
+    // A question over the attached-files screen, whose own buttons are styled,
+    // looks like a warning over the login screen: same button height and font.
+    void messageBoxesLookAlike()
+    {
+        Messages::setTestMode(false);
+        TfrmAllegaCartella attachments(frmClienti);
+        const BoxLook question = lookOfBox([&] { Messages::confirm(&attachments, QStringLiteral("Sovrascrivere?")); });
+        const BoxLook warning = lookOfBox([] { Messages::warning(frmPassword, QStringLiteral("Attenzione.")); });
+        Messages::setTestMode(true);
+        QCOMPARE(question.buttonHeights.size(), 2);
+        QCOMPARE(warning.buttonHeights.size(), 2);
+        QCOMPARE(question.buttonHeights, warning.buttonHeights);
+        QVERIFY(warning.buttonHeights.first() >= 24);
+        QCOMPARE(question.textFont, warning.textFont);
+    }
+
+    // The find field looks the same in a list opened from the appointment card
+    // as in the client search opened from the client card.
+    void findFieldLooksAlikeInEveryList()
+    {
+        TfrmConfermati pending(frmArchivio_Scadenze);
+        pending.show();
+        const QColor inPending = focusedFindField(&pending);
+        pending.close();
+        TfrmTrovaClienti search(frmClienti);
+        search.show();
+        control<QPushButton>(&search, "btnCerca")->click();
+        const QColor inSearch = focusedFindField(&search);
+        search.close();
+        QVERIFY(inPending.isValid());
+        QCOMPARE(inPending, inSearch);
     }
 
     void clientCardPreviewIsReadable()

@@ -64,7 +64,7 @@ TfrmAgenda::TfrmAgenda(QWidget* parent) : TopLevelScreen(parent)
     Look::setCommandPicture(btnArchivio, QStringLiteral("archivio"));
     Look::setCommandPicture(appApriArchivio, QStringLiteral("aggiungi"));
     Look::setCommandPicture(btnWhatsApp, QStringLiteral("whatsapp"));
-    Look::setCommandPicture(btnStampa, QStringLiteral("stampa"));
+    Look::setCommandPicture(btnStampa, QStringLiteral("stampa_riepilogo"));
     Look::setCommandPicture(btnExcel, QStringLiteral("excel"));
     // The spreadsheet icon with its caption beside it.
     btnExcel->setIconSize(QSize(32, 32));

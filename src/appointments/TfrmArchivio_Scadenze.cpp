@@ -122,6 +122,7 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze(QWidget* parent) : TopLevelScreen(p
     Look::setSection(lblTitolo, Look::steelBlue, 8);
     Look::setSection(panInfo, Look::infoBar, 8);
     Look::setPicture(imgLogo, QStringLiteral("logo"));
+    Look::setCaptionPicture(imgNote, imgNote->text());
 
     for (int hour = 0; hour < 24; ++hour)
         txtOreApp->addItem(twoDigits(hour));

@@ -72,6 +72,10 @@ GLYPHS = {
     'modifica': 'M4 20h4L19 9l-4-4L4 16z M13.5 6.5l4 4',
     'applica': 'M4 4h16v16H4z M8 12l3 3 5-6',
     'globo': 'M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z M12 3c-3 3-3 15 0 18 M12 3c3 3 3 15 0 18 M3 12h18 M4.5 7.5h15 M4.5 16.5h15',
+    'incassi': 'M17.5 6.5a6.5 6.5 0 1 0 0 11 M4 10.5h9 M4 13.5h9',
+    'backup': 'M4 15h16v5H4z M7.5 17.5h.1 M12 3v9 M8.5 8.5 12 12l3.5-3.5',
+    'impostazioni': 'M12 8.5a3.5 3.5 0 1 0 0 7a3.5 3.5 0 1 0 0-7z M12 2.5v3 M12 18.5v3 M2.5 12h3 M18.5 12h3 '
+                    'M5.3 5.3l2.1 2.1 M16.6 16.6l2.1 2.1 M5.3 18.7l2.1-2.1 M16.6 7.4l2.1-2.1',
     'manuale': 'M5 4.5A1.5 1.5 0 0 1 6.5 3H19v15H6.5A1.5 1.5 0 0 0 5 19.5z M5 19.5A1.5 1.5 0 0 0 6.5 21H19v-3 M9 7h6 M9 10h6',
 }
 
@@ -337,6 +341,7 @@ def pictures():
         'anteprima': 'Anteprima', 'stampa': 'Stampa', 'pdf': 'Crea PDF', 'ricontatta': 'Da ricontattare',
         'esporta': 'Esporta archivio', 'guida': 'Guida', 'esci': 'Esci', 'assolti': 'Assolti',
         'confermati': 'Da assolvere', 'scaduti': 'Scaduti', 'informazioni': 'Informazioni',
+        'incassi': 'Incassi', 'backup': 'Copie di sicurezza', 'impostazioni': 'Impostazioni',
     }
     found = {name: pill('info' if name == 'informazioni' else name, caption) for name, caption in commands.items()}
     found['trattamenti'] = banner('trattamenti', 'TRATTAMENTI', 197, 40)

@@ -341,9 +341,11 @@ def pictures():
         'anteprima': 'Anteprima', 'stampa': 'Stampa', 'pdf': 'Crea PDF', 'ricontatta': 'Da ricontattare',
         'esporta': 'Esporta archivio', 'guida': 'Guida', 'esci': 'Esci', 'assolti': 'Assolti',
         'confermati': 'Da assolvere', 'scaduti': 'Scaduti', 'informazioni': 'Informazioni',
-        'incassi': 'Incassi', 'backup': 'Copie di sicurezza', 'impostazioni': 'Impostazioni',
     }
     found = {name: pill('info' if name == 'informazioni' else name, caption) for name, caption in commands.items()}
+    # The launcher's smaller commands, under the two apps.
+    for name, caption in (('incassi', 'Incassi'), ('backup', 'Copie di sicurezza'), ('impostazioni', 'Impostazioni')):
+        found[name] = pill(name, caption, 180)
     found['trattamenti'] = banner('trattamenti', 'TRATTAMENTI', 197, 40)
     found['giorno'] = banner('giorno', 'APPUNTAMENTI DEL GIORNO', 280, 44)
     found['mese'] = banner('mese', 'APPUNTAMENTI DEL MESE', 280, 44)

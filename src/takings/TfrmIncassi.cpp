@@ -83,9 +83,9 @@ void fillTable(QTableWidget* table, const QString& first, const QList<Takings::R
             table->setItem(r, c, item);
         }
     }
-    table->setColumnWidth(0, treatments ? 220 : 400);
+    table->setColumnWidth(0, treatments ? 200 : 400);
     for (int c = 1; c < headers.size(); ++c)
-        table->setColumnWidth(c, (c - 1) % 3 == 0 ? 95 : 110);
+        table->setColumnWidth(c, (c - 1) % 3 == 0 ? 90 : 105);
 }
 } // namespace
 
@@ -94,8 +94,15 @@ TfrmIncassi::TfrmIncassi(QWidget* parent) : ModalScreen(parent)
     setupUi(this);
     Look::setGradient(this, Look::rose);
     lblTitolo->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    for (QLabel* total : {lblAppuntamenti, lblTrattamenti}) {
+        total->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+        total->setMargin(8);
+        Look::setSection(total, QColor(255, 255, 255, 210), 8);
+    }
     for (QTableWidget* table : {grdMesi, grdEstetiste, grdPagamenti}) {
         table->verticalHeader()->setVisible(false);
+        table->verticalHeader()->setDefaultSectionSize(24);
+        table->horizontalHeader()->setStretchLastSection(true);
         table->setAlternatingRowColors(true);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }

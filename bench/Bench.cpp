@@ -96,7 +96,9 @@ public:
     {
         benchmark::ConsoleReporter::Finalize();
         std::FILE* out = stdout;
-        std::fprintf(out, "\nTargets (median CPU time of one core; load average at start %s, at end %s)\n\n",
+        std::fprintf(out,
+                     "\nTargets (median CPU time of one core, or wall time where marked; load average at start %s, "
+                     "at end %s)\n\n",
                      m_loadAtStart.c_str(), loadAverage().c_str());
         std::fprintf(out, "| Target | What | Median | Limit | Ratio | Ratio limit | Met |\n");
         std::fprintf(out, "|---|---|---:|---:|---:|---:|---|\n");
@@ -106,7 +108,7 @@ public:
             const auto it = m_measured.find(row.benchmark);
             if (it == m_measured.end())
                 continue;
-            const double value = row.memory ? it->second.mib : it->second.cpuMs;
+            const double value = row.memory ? it->second.mib : row.wall ? it->second.wallMs : it->second.cpuMs;
             bool met = row.limit <= 0 || value <= row.limit;
             std::string ratioText = "";
             std::string ratioLimitText = "";

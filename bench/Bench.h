@@ -53,6 +53,9 @@ struct Row
     bool ratioAtLeast = false;
     // The value is the counter "MiB" instead of a time.
     bool memory = false;
+    // The value is the median wall time instead of the CPU time: the work
+    // runs on two threads, and what the user waits for is the wall time.
+    bool wall = false;
 };
 void addRow(Row row);
 
@@ -80,3 +83,4 @@ void registerGridBenchmarks();
 void registerExportBenchmarks();
 void registerStartupBenchmarks();
 void registerMemoryBenchmarks();
+void registerTakingsBenchmarks();

@@ -14,7 +14,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,6 +26,8 @@ using Treatment = TSchedaTrattamento;
 
 // A treatments file is read whole when it is no larger than this.
 constexpr qint64 kSmallFile = 64 << 10;
+// The treatments files are shared between two threads in blocks of clients.
+constexpr qint64 kClientsPerBlock = 256;
 
 // The stored date "dd/mm/yyyy" (trimmed) as yyyymmdd; -1 when it is not such a date.
 int dateKey(QByteArrayView stored)
@@ -58,15 +63,19 @@ class ByName
 public:
     Takings::Figure& at(QByteArrayView stored, bool treatment)
     {
-        const QByteArrayView name = CountedText::trimmed(stored);
-        if (!m_last || name != QByteArrayView(m_lastName)) {
-            auto it = m_names.find(QByteArray::fromRawData(name.data(), name.size()));
-            if (it == m_names.end())
-                it = m_names.insert(name.toByteArray(), {});
-            m_lastName = it.key();
-            m_last = &*it;
+        Entry& entry = find(CountedText::trimmed(stored));
+        return treatment ? entry.treatments : entry.appointments;
+    }
+
+    void add(const ByName& other)
+    {
+        for (const Entry& e : other.m_entries) {
+            Entry& mine = find(e.name);
+            mine.appointments.count += e.appointments.count;
+            mine.appointments.cents += e.appointments.cents;
+            mine.treatments.count += e.treatments.count;
+            mine.treatments.cents += e.treatments.cents;
         }
-        return treatment ? m_last->treatments : m_last->appointments;
     }
 
     QList<Takings::Group> groups() const
@@ -77,14 +86,14 @@ public:
             std::map<QString, qint64> used;
         };
         std::map<QString, Spellings> byFolded;
-        for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
-            const QString spelling = Cp1252::decode(it.key().constData(), it.key().size());
+        for (const Entry& e : m_entries) {
+            const QString spelling = Cp1252::decode(e.name.constData(), e.name.size());
             Spellings& s = byFolded[spelling.toCaseFolded()];
-            s.group.appointments.count += it->appointments.count;
-            s.group.appointments.cents += it->appointments.cents;
-            s.group.treatments.count += it->treatments.count;
-            s.group.treatments.cents += it->treatments.cents;
-            s.used[spelling] += it->appointments.count + it->treatments.count;
+            s.group.appointments.count += e.appointments.count;
+            s.group.appointments.cents += e.appointments.cents;
+            s.group.treatments.count += e.treatments.count;
+            s.group.treatments.cents += e.treatments.cents;
+            s.used[spelling] += e.appointments.count + e.treatments.count;
         }
         QList<Takings::Group> groups;
         for (auto& [folded, s] : byFolded) {
@@ -98,16 +107,49 @@ public:
     }
 
 private:
-    struct Pair
+    struct Entry
     {
+        QByteArray name;
         Takings::Figure appointments;
         Takings::Figure treatments;
     };
-    QHash<QByteArray, Pair> m_names;
-    // Most records name the same few beauticians one after the other.
-    // (valid until the next insertion, which sets it again).
-    QByteArray m_lastName;
-    Pair* m_last = nullptr;
+    // A salon has a few beauticians and payment methods: they are looked for
+    // one by one, and through an index only when there are many spellings.
+    static constexpr size_t kFew = 16;
+
+    Entry& find(QByteArrayView name)
+    {
+        if (m_last && QByteArrayView(m_last->name) == name)
+            return *m_last;
+        Entry* found = nullptr;
+        if (m_entries.size() <= kFew) {
+            for (Entry& e : m_entries)
+                if (QByteArrayView(e.name) == name) {
+                    found = &e;
+                    break;
+                }
+        } else {
+            found = m_index.value(QByteArray::fromRawData(name.data(), name.size()), nullptr);
+        }
+        if (!found) {
+            // A deque keeps every entry where it is as it grows.
+            found = &m_entries.emplace_back(Entry{name.toByteArray(), {}, {}});
+            if (m_entries.size() > kFew) {
+                if (m_index.isEmpty())
+                    for (Entry& e : m_entries)
+                        m_index.insert(e.name, &e);
+                else
+                    m_index.insert(found->name, found);
+            }
+        }
+        m_last = found;
+        return *found;
+    }
+
+    std::deque<Entry> m_entries;
+    QHash<QByteArray, Entry*> m_index;
+    // Records often name the same one as the record before.
+    Entry* m_last = nullptr;
 };
 
 class Tally
@@ -120,16 +162,21 @@ public:
 
     bool inPeriod(int key) const { return key >= m_from && key <= m_to; }
 
-    // One record that counts: its date is in the period; amount and names as stored.
-    void add(bool treatment, const QString& file, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
+    // One record that counts: its date is in the period; amount and names as
+    // stored. client: the client whose treatments file holds it, 0 for the
+    // appointment archive.
+    void add(qint64 client, const QString& file, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
              QByteArrayView beautician, QByteArrayView payment)
     {
+        const bool treatment = client > 0;
         const std::optional<qint64> cents = key < 0 ? std::nullopt : Amount::cents(amount);
         if (!cents) {
             ++m_summary.unreadableCount;
-            if (m_summary.unreadable.size() < Takings::UnreadableListed)
+            if (m_summary.unreadable.size() < Takings::UnreadableListed) {
                 m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
                                              Cp1252::decode(amount.data(), amount.size()).trimmed()});
+                m_unreadableClients.push_back(client);
+            }
             return;
         }
         const auto count = [&](Takings::Figure& figure) {
@@ -142,6 +189,36 @@ public:
         count(m_beauticians.at(beautician, treatment));
         if (!treatment)
             count(m_payments.at(payment, false));
+    }
+
+    // What the tallies of the same period found in the treatments files,
+    // after what this one found; their unreadable amounts put in file order.
+    void addTreatments(const std::vector<const Tally*>& others)
+    {
+        struct Listed
+        {
+            qint64 client;
+            const Takings::Unreadable* unreadable;
+        };
+        std::vector<Listed> listed;
+        for (const Tally* other : others) {
+            for (size_t i = 0; i < other->m_unreadableClients.size(); ++i)
+                listed.push_back({other->m_unreadableClients[i], &other->m_summary.unreadable.at(qsizetype(i))});
+            m_summary.unreadableCount += other->m_summary.unreadableCount;
+            m_summary.treatments.count += other->m_summary.treatments.count;
+            m_summary.treatments.cents += other->m_summary.treatments.cents;
+            for (size_t i = 0; i < m_months.size(); ++i) {
+                m_months[i].treatments.count += other->m_months[i].treatments.count;
+                m_months[i].treatments.cents += other->m_months[i].treatments.cents;
+            }
+            m_beauticians.add(other->m_beauticians);
+        }
+        // Each client's file is read by one thread, in file order.
+        std::stable_sort(listed.begin(), listed.end(),
+                         [](const Listed& a, const Listed& b) { return a.client < b.client; });
+        for (const Listed& l : listed)
+            if (m_summary.unreadable.size() < Takings::UnreadableListed)
+                m_summary.unreadable.append(*l.unreadable);
     }
 
     Takings::Summary finish(const QDate& from, const QDate& to)
@@ -170,6 +247,8 @@ private:
     ByName m_beauticians;
     ByName m_payments;
     Takings::Summary m_summary;
+    // The client of each unreadable amount listed.
+    std::vector<qint64> m_unreadableClients;
 };
 
 bool fulfilled(const char* record)
@@ -178,7 +257,7 @@ bool fulfilled(const char* record)
                              QByteArrayView("S\xEC", 2));
 }
 
-void addTreatment(Tally& tally, const QString& file, qint64 index, const char* record)
+void addTreatment(Tally& tally, qint64 client, const QString& file, qint64 index, const char* record)
 {
     const QByteArrayView amount = Treatment::raw(record, Treatment::Field::Importo);
     // A service without an amount is no service: the history neither lists nor counts it.
@@ -188,38 +267,47 @@ void addTreatment(Tally& tally, const QString& file, qint64 index, const char* r
     const int key = dateKey(date);
     if (key >= 0 && !tally.inPeriod(key))
         return;
-    tally.add(true, file, index + 1, date, key, amount, Treatment::raw(record, Treatment::Field::Estetista), {});
+    tally.add(client, file, index + 1, date, key, amount, Treatment::raw(record, Treatment::Field::Estetista), {});
 }
 
-// One client's treatments file, if the client has one: read whole in one
-// go, as most are a few records long; through the record file when a
-// rewrite cut short waits in its journal, or the file is large.
-QString addTreatments(Tally& tally, qint64 client, std::vector<char>& buffer)
+// One client's treatments file, if the client has one, read whole in one go
+// (most hold a few records). A file too large for that, or with a rewrite
+// cut short waiting in its journal, is left to readThroughArchive(): false.
+bool readWhole(Tally& tally, qint64 client, std::vector<char>& buffer, QStringList& errors)
 {
     const QString name = Treatment::fileName(client);
     const QString path = DataFolder::filePath(name);
     QString error;
     const FileIo::Handle handle = FileIo::openExisting(path, &error);
-    if (handle == FileIo::InvalidHandle)
-        return error;
+    if (handle == FileIo::InvalidHandle) {
+        if (!error.isEmpty())
+            errors.append(QStringLiteral("%1: %2").arg(name, error));
+        return true;
+    }
     const qint64 size = FileIo::size(handle);
-    if (size >= 0 && size <= kSmallFile && !FileIo::exists(RollbackJournal::pathFor(path))) {
+    const bool whole = size >= 0 && size <= kSmallFile && !FileIo::exists(RollbackJournal::pathFor(path));
+    if (whole) {
         buffer.resize(size_t(size));
-        const qint64 read = FileIo::readAt(handle, 0, buffer.data(), size);
-        FileIo::close(handle);
-        if (read != size)
-            return QStringLiteral("%1: %2").arg(name, FileIo::lastError());
-        for (qint64 i = 0; i < size / Treatment::Size; ++i)
-            addTreatment(tally, name, i, buffer.data() + i * Treatment::Size);
-        return {};
+        if (FileIo::readAt(handle, 0, buffer.data(), size) != size)
+            errors.append(QStringLiteral("%1: %2").arg(name, FileIo::lastError()));
+        else
+            for (qint64 i = 0; i < size / Treatment::Size; ++i)
+                addTreatment(tally, client, name, i, buffer.data() + i * Treatment::Size);
     }
     FileIo::close(handle);
-    return RecordFile::forEach(name, Treatment::Size,
-                               [&](qint64 index, const char* record) {
-                                   addTreatment(tally, name, index, record);
-                                   return true;
-                               })
-        .error;
+    return whole;
+}
+
+// The same through the record file, which puts back a record cut short.
+void readThroughArchive(Tally& tally, qint64 client, QStringList& errors)
+{
+    const QString name = Treatment::fileName(client);
+    const RecordFile::Status read = RecordFile::forEach(name, Treatment::Size, [&](qint64 index, const char* record) {
+        addTreatment(tally, client, name, index, record);
+        return true;
+    });
+    if (!read)
+        errors.append(QStringLiteral("%1: %2").arg(name, read.error));
 }
 } // namespace
 
@@ -227,6 +315,34 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
 {
     Tally tally(from, to);
     QStringList errors;
+    const RecordFile::Result<qint64> clients = RecordFile::count(TSchedaCliente::fileName(), TSchedaCliente::Size);
+    if (!clients)
+        errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
+
+    // The treatments files are many small files, each an open and a read,
+    // the appointments one large file: a second thread starts on the former
+    // while this one reads the latter, then both share what is left of the
+    // former, a block of clients at a time, each into a tally of its own.
+    // Only this thread goes through the record files, whose state is the
+    // program's own.
+    struct Share
+    {
+        Tally tally;
+        QStringList errors;
+        std::vector<qint64> leftOver;
+    };
+    const qint64 lastClient = clients ? *clients : 0;
+    std::atomic<qint64> nextBlock{0};
+    const auto readShare = [&](Share& share) {
+        std::vector<char> buffer;
+        for (qint64 first; (first = nextBlock.fetch_add(kClientsPerBlock) + 1) <= lastClient;)
+            for (qint64 client = first; client < first + kClientsPerBlock && client <= lastClient; ++client)
+                if (!readWhole(share.tally, client, buffer, share.errors))
+                    share.leftOver.push_back(client);
+    };
+    Share second{Tally(from, to), {}, {}};
+    std::thread files([&] { readShare(second); });
+
     const QString appointments = Appointment::fileName();
     // Every sum is taken as the records go by, where they lie, so none is copied.
     const RecordFile::Status read = RecordFile::forEach(
@@ -238,7 +354,7 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
             const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
             const int key = dateKey(date);
             if (key < 0 || tally.inPeriod(key))
-                tally.add(false, appointments, index, date, key, Appointment::raw(record, Appointment::Field::Importo),
+                tally.add(0, appointments, index, date, key, Appointment::raw(record, Appointment::Field::Importo),
                           Appointment::raw(record, Appointment::Field::Tipologia),
                           Appointment::raw(record, Appointment::Field::Luogo));
             return false;
@@ -247,13 +363,15 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     if (!read)
         errors.append(appointments + QStringLiteral(": ") + read.error);
 
-    const RecordFile::Result<qint64> clients = RecordFile::count(TSchedaCliente::fileName(), TSchedaCliente::Size);
-    if (!clients)
-        errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
-    std::vector<char> buffer;
-    for (qint64 client = 1; clients && client <= *clients; ++client)
-        if (const QString error = addTreatments(tally, client, buffer); !error.isEmpty())
-            errors.append(error);
+    Share own{Tally(from, to), {}, {}};
+    readShare(own);
+    files.join();
+    for (Share* share : {&own, &second}) {
+        for (const qint64 client : share->leftOver)
+            readThroughArchive(share->tally, client, share->errors);
+        errors += share->errors;
+    }
+    tally.addTreatments({&own.tally, &second.tally});
     tally.summary().error = errors.join(QLatin1Char('\n'));
     return tally.finish(from, to);
 }

@@ -1,5 +1,6 @@
 #include "takings/Takings.h"
 #include "app/DataFolder.h"
+#include "storage/RollbackJournal.h"
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
 #include "storage/TSchedaTrattamento.h"
@@ -208,6 +209,43 @@ private Q_SLOTS:
         }
         // Reading creates no treatments file for a client without one.
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Trattamenti_Cliente_1.pro"))));
+    }
+
+    void aRewriteCutShortIsPutBackFirst()
+    {
+        // Client 1's second service rewritten with half of it new, its old bytes in the journal.
+        writeClients(600);
+        const QByteArray old = [] {
+            TSchedaTrattamento t;
+            t.Data = QStringLiteral("11/01/2024");
+            t.Ora = QStringLiteral("10:00");
+            t.Trattamenti = QStringLiteral("Piega");
+            t.Estetista = QStringLiteral("Anna");
+            t.Importo = QStringLiteral("dieci");
+            return t.encode();
+        }();
+        writeTreatments(1, {{QStringLiteral("10/01/2024"), QStringLiteral("5,00")},
+                            {QStringLiteral("11/01/2024"), QStringLiteral("7,00")}});
+        QFile file(m_dir->filePath(TSchedaTrattamento::fileName(1)));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(113 + 97);
+        file.write("\x02" "77");
+        file.close();
+        writeFile(TSchedaTrattamento::fileName(1) + QStringLiteral("-journal"), RollbackJournal::build(1, old));
+        // Many clients, so that both threads read some; the last one's amount does not read either.
+        writeTreatments(600, {{QStringLiteral("12/01/2024"), QStringLiteral("x")}});
+        for (int client = 2; client < 600; ++client)
+            writeTreatments(client, {{QStringLiteral("12/01/2024"), QStringLiteral("1,00")}});
+
+        const Takings::Summary s = Takings::compute(QDate(2024, 1, 1), QDate(2024, 1, 31));
+        QCOMPARE(s.error, QString());
+        QCOMPARE(s.treatments.count, 599);
+        QCOMPARE(s.treatments.cents, 500 + 598 * 100);
+        QCOMPARE(s.unreadableCount, 2);
+        QCOMPARE(s.unreadable.at(0).file, QStringLiteral("Trattamenti_Cliente_1.pro"));
+        QCOMPARE(s.unreadable.at(0).amount, QStringLiteral("dieci"));
+        QCOMPARE(s.unreadable.at(1).file, QStringLiteral("Trattamenti_Cliente_600.pro"));
+        QVERIFY(!QFile::exists(m_dir->filePath(TSchedaTrattamento::fileName(1) + QStringLiteral("-journal"))));
     }
 
     void periodsOfTheButtons()

@@ -1,6 +1,26 @@
 #include "backup/Manifest.h"
 
+#include <QDir>
 #include <QFile>
+
+namespace {
+// A path within the backup's folder: relative, without "." or ".." steps, so
+// that a damaged or foreign manifest never names a file elsewhere.
+bool isWithinFolder(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return false;
+#ifdef Q_OS_WIN
+    if (path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char(':')))
+        return false;
+#endif
+    const QStringList steps = path.split(QLatin1Char('/'));
+    for (const QString& step : steps)
+        if (step.isEmpty() || step == QLatin1String(".") || step == QLatin1String(".."))
+            return false;
+    return true;
+}
+} // namespace
 
 QString Manifest::fileName()
 {
@@ -36,7 +56,7 @@ Manifest::Parsed Manifest::parse(const QByteArray& bytes)
             entry.modifiedMs = fields.at(2).toLongLong(&timeOk);
             entry.path = QString::fromUtf8(fields.at(3));
         }
-        if (sizeOk && timeOk && entry.sha256.size() == 32 && fields.at(0).size() == 64 && !entry.path.isEmpty())
+        if (sizeOk && timeOk && entry.sha256.size() == 32 && fields.at(0).size() == 64 && isWithinFolder(entry.path))
             parsed.entries.append(entry);
         else
             parsed.badLines.append(i + 1);

@@ -28,7 +28,8 @@ QByteArray build(const QList<ManifestEntry>& entries, const QDateTime& when);
 struct Parsed
 {
     QList<ManifestEntry> entries;
-    // 1-based numbers of the lines that are not a file's line.
+    // 1-based numbers of the lines that are not a file's line (a path that
+    // leaves the folder is none).
     QList<int> badLines;
 };
 Parsed parse(const QByteArray& bytes);

@@ -319,6 +319,22 @@ private Q_SLOTS:
         QCOMPARE(again.constLast().text(), QStringLiteral("Contatti.pro: il contenuto non corrisponde al manifesto"));
     }
 
+    void aManifestNamingFilesElsewhereIsDamage()
+    {
+        const Backup::Outcome made = Backup::make();
+        const QByteArray hash(64, 'a');
+        QFile manifest(made.folder + QStringLiteral("/Manifesto.txt"));
+        QVERIFY(manifest.open(QIODevice::Append));
+        manifest.write(hash + "\t4\t0\t../unins000.dll\n" + hash + "\t4\t0\t/etc/passwd\n");
+        manifest.close();
+        QStringList texts;
+        for (const Damage& d : IntegrityCheck::checkManifest(made.folder))
+            texts.append(d.text());
+        QCOMPARE(texts, QStringList({QStringLiteral("Manifesto.txt: la riga 7 non \u00E8 leggibile"),
+                                     QStringLiteral("Manifesto.txt: la riga 8 non \u00E8 leggibile")}));
+        QVERIFY(!Restore::replaceData(made.folder).isEmpty());
+    }
+
     void restorePutsTheBackupBack()
     {
         const Backup::Outcome first = Backup::make();

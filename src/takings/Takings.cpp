@@ -11,7 +11,10 @@
 #include "storage/TSchedaCliente.h"
 #include "storage/TSchedaTrattamento.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -165,7 +168,7 @@ public:
     // One record that counts: its date is in the period; amount and names as
     // stored. client: the client whose treatments file holds it, 0 for the
     // appointment archive.
-    void add(qint64 client, const QString& file, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
+    void add(qint64 client, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
              QByteArrayView beautician, QByteArrayView payment)
     {
         const bool treatment = client > 0;
@@ -173,6 +176,7 @@ public:
         if (!cents) {
             ++m_summary.unreadableCount;
             if (m_summary.unreadable.size() < Takings::UnreadableListed) {
+                const QString file = treatment ? Treatment::fileName(client) : Appointment::fileName();
                 m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
                                              Cp1252::decode(amount.data(), amount.size()).trimmed()});
                 m_unreadableClients.push_back(client);
@@ -257,7 +261,7 @@ bool fulfilled(const char* record)
                              QByteArrayView("S\xEC", 2));
 }
 
-void addTreatment(Tally& tally, qint64 client, const QString& file, qint64 index, const char* record)
+void addTreatment(Tally& tally, qint64 client, qint64 index, const char* record)
 {
     const QByteArrayView amount = Treatment::raw(record, Treatment::Field::Importo);
     // A service without an amount is no service: the history neither lists nor counts it.
@@ -267,35 +271,59 @@ void addTreatment(Tally& tally, qint64 client, const QString& file, qint64 index
     const int key = dateKey(date);
     if (key >= 0 && !tally.inPeriod(key))
         return;
-    tally.add(client, file, index + 1, date, key, amount, Treatment::raw(record, Treatment::Field::Estetista), {});
+    tally.add(client, index + 1, date, key, amount, Treatment::raw(record, Treatment::Field::Estetista), {});
 }
 
 // One client's treatments file, if the client has one, read whole in one go
 // (most hold a few records). A file too large for that, or with a rewrite
 // cut short waiting in its journal, is left to readThroughArchive(): false.
-bool readWhole(Tally& tally, qint64 client, std::vector<char>& buffer, QStringList& errors)
+bool readWhole(Tally& tally, qint64 client, bool journalled, std::vector<char>& buffer, QStringList& errors)
 {
-    const QString name = Treatment::fileName(client);
-    const QString path = DataFolder::filePath(name);
+    // The path is put together in the same text each time: there are many.
+    thread_local QString path;
+    const QString folder = DataFolder::path();
+    path.truncate(0);
+    path += folder;
+    path += QLatin1String("Trattamenti_Cliente_");
+    path += QString::number(client);
+    path += QLatin1String(".pro");
     QString error;
     const FileIo::Handle handle = FileIo::openExisting(path, &error);
     if (handle == FileIo::InvalidHandle) {
         if (!error.isEmpty())
-            errors.append(QStringLiteral("%1: %2").arg(name, error));
+            errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), error));
         return true;
     }
     const qint64 size = FileIo::size(handle);
-    const bool whole = size >= 0 && size <= kSmallFile && !FileIo::exists(RollbackJournal::pathFor(path));
+    const bool whole = size >= 0 && size <= kSmallFile && !journalled;
     if (whole) {
         buffer.resize(size_t(size));
         if (FileIo::readAt(handle, 0, buffer.data(), size) != size)
-            errors.append(QStringLiteral("%1: %2").arg(name, FileIo::lastError()));
+            errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), FileIo::lastError()));
         else
             for (qint64 i = 0; i < size / Treatment::Size; ++i)
-                addTreatment(tally, client, name, i, buffer.data() + i * Treatment::Size);
+                addTreatment(tally, client, i, buffer.data() + i * Treatment::Size);
     }
     FileIo::close(handle);
     return whole;
+}
+
+// The clients whose treatments file has a rewrite cut short waiting in its
+// journal: one look at the folder, rather than one at each client's journal.
+QSet<qint64> clientsWithJournal()
+{
+    QSet<qint64> clients;
+    const QString prefix = QStringLiteral("Trattamenti_Cliente_");
+    const QString suffix = RollbackJournal::pathFor(QStringLiteral(".pro"));
+    QDirIterator it(DataFolder::path(), {prefix + QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        bool ok = false;
+        const qint64 client = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toLongLong(&ok);
+        if (ok && RollbackJournal::pathFor(Treatment::fileName(client)) == name)
+            clients.insert(client);
+    }
+    return clients;
 }
 
 // The same through the record file, which puts back a record cut short.
@@ -303,7 +331,7 @@ void readThroughArchive(Tally& tally, qint64 client, QStringList& errors)
 {
     const QString name = Treatment::fileName(client);
     const RecordFile::Status read = RecordFile::forEach(name, Treatment::Size, [&](qint64 index, const char* record) {
-        addTreatment(tally, client, name, index, record);
+        addTreatment(tally, client, index, record);
         return true;
     });
     if (!read)
@@ -332,12 +360,13 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
         std::vector<qint64> leftOver;
     };
     const qint64 lastClient = clients ? *clients : 0;
+    const QSet<qint64> journalled = clientsWithJournal();
     std::atomic<qint64> nextBlock{0};
     const auto readShare = [&](Share& share) {
         std::vector<char> buffer;
         for (qint64 first; (first = nextBlock.fetch_add(kClientsPerBlock) + 1) <= lastClient;)
             for (qint64 client = first; client < first + kClientsPerBlock && client <= lastClient; ++client)
-                if (!readWhole(share.tally, client, buffer, share.errors))
+                if (!readWhole(share.tally, client, journalled.contains(client), buffer, share.errors))
                     share.leftOver.push_back(client);
     };
     Share second{Tally(from, to), {}, {}};
@@ -354,7 +383,7 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
             const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
             const int key = dateKey(date);
             if (key < 0 || tally.inPeriod(key))
-                tally.add(0, appointments, index, date, key, Appointment::raw(record, Appointment::Field::Importo),
+                tally.add(0, index, date, key, Appointment::raw(record, Appointment::Field::Importo),
                           Appointment::raw(record, Appointment::Field::Tipologia),
                           Appointment::raw(record, Appointment::Field::Luogo));
             return false;

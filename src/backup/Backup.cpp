@@ -12,6 +12,7 @@
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -136,7 +137,11 @@ Backup::Outcome complete(const QString& location, const QString& name, const QSt
                          const QDateTime& when, int kept, bool records, const QList<ManifestEntry>& expected)
 {
     Backup::Outcome outcome;
-    const QString work = location + QLatin1Char('/') + kWorkPrefix + name;
+    // A work folder of this program's own, even when another workstation
+    // makes a backup into the same location at the same moment.
+    const QString workName =
+        kWorkPrefix + name + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid());
+    const QString work = location + QLatin1Char('/') + workName;
     removeLeftovers(location);
     const auto fail = [&](const QString& error) {
         QDir(work).removeRecursively();
@@ -171,7 +176,7 @@ Backup::Outcome complete(const QString& location, const QString& name, const QSt
         !error.isEmpty())
         return fail(error);
     if (!FileIo::flushFolderOf(work + QLatin1Char('/') + Manifest::fileName()) ||
-        !QDir(location).rename(kWorkPrefix + name, name))
+        !QDir(location).rename(workName, name))
         return fail(QStringLiteral("impossibile completare la copia in %1").arg(location));
     FileIo::flushFolderOf(location + QLatin1Char('/') + name);
     rotate(location, kept);

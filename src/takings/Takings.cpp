@@ -373,22 +373,20 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     std::thread files([&] { readShare(second); });
 
     const QString appointments = Appointment::fileName();
-    // Every sum is taken as the records go by, where they lie, so none is copied.
+    // Most appointments are fulfilled: the records are read in large blocks
+    // (which costs less than mapping them, once most are taken) and summed
+    // as they go by.
     const RecordFile::Status read = RecordFile::forEach(
-        appointments, Appointment::Size,
-        [&, index = qint64(0)](const char* record) mutable {
-            ++index;
-            if (!fulfilled(record))
-                return false;
+        appointments, Appointment::Size, [](const char* record) { return fulfilled(record); },
+        [&](qint64 index, const char* record) {
             const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
             const int key = dateKey(date);
             if (key < 0 || tally.inPeriod(key))
-                tally.add(0, index, date, key, Appointment::raw(record, Appointment::Field::Importo),
+                tally.add(0, index + 1, date, key, Appointment::raw(record, Appointment::Field::Importo),
                           Appointment::raw(record, Appointment::Field::Tipologia),
                           Appointment::raw(record, Appointment::Field::Luogo));
-            return false;
-        },
-        [](qint64, const char*) { return true; });
+            return true;
+        });
     if (!read)
         errors.append(appointments + QStringLiteral(": ") + read.error);
 

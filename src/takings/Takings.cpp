@@ -373,18 +373,21 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     std::thread files([&] { readShare(second); });
 
     const QString appointments = Appointment::fileName();
-    // Most appointments are fulfilled: the records are read in large blocks
-    // (which costs less than mapping them, once most are taken) and summed
-    // as they go by.
-    const RecordFile::Status read = RecordFile::forEach(
-        appointments, Appointment::Size, [](const char* record) { return fulfilled(record); },
-        [&](qint64 index, const char* record) {
+    // The records that count are copied for the visitor: a short period
+    // takes few of them, the rest read where they lie; a long one most, then
+    // read in large blocks, which costs less than mapping them.
+    const auto counts = [&tally](const char* record) {
+        if (!fulfilled(record))
+            return false;
+        const int key = dateKey(Appointment::raw(record, Appointment::Field::Data));
+        return key < 0 || tally.inPeriod(key);
+    };
+    const RecordFile::Status read =
+        RecordFile::forEach(appointments, Appointment::Size, counts, [&](qint64 index, const char* record) {
             const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
-            const int key = dateKey(date);
-            if (key < 0 || tally.inPeriod(key))
-                tally.add(0, index + 1, date, key, Appointment::raw(record, Appointment::Field::Importo),
-                          Appointment::raw(record, Appointment::Field::Tipologia),
-                          Appointment::raw(record, Appointment::Field::Luogo));
+            tally.add(0, index + 1, date, dateKey(date), Appointment::raw(record, Appointment::Field::Importo),
+                      Appointment::raw(record, Appointment::Field::Tipologia),
+                      Appointment::raw(record, Appointment::Field::Luogo));
             return true;
         });
     if (!read)

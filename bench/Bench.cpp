@@ -114,8 +114,10 @@ public:
             std::string ratioLimitText = "";
             if (!row.baseline.empty()) {
                 const auto base = m_measured.find(row.baseline);
-                if (base != m_measured.end() && base->second.cpuMs > 0) {
-                    const double ratio = value / base->second.cpuMs;
+                // A wall time is compared with the yardstick's wall time.
+                const double baseMs = base == m_measured.end() ? 0 : row.wall ? base->second.wallMs : base->second.cpuMs;
+                if (baseMs > 0) {
+                    const double ratio = value / baseMs;
                     ratioText = format("%.2f \xC3\x97 %s", ratio, row.baseline.c_str());
                     if (row.ratioLimit > 0)
                         met = met && (row.ratioAtLeast ? ratio >= row.ratioLimit : ratio <= row.ratioLimit);

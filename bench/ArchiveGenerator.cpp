@@ -3,7 +3,9 @@
 #include "app/Text.h"
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
+#include "storage/TSchedaTrattamento.h"
 
+#include <QDir>
 #include <QFile>
 #include <iterator>
 
@@ -387,4 +389,27 @@ QString ArchiveGenerator::writeAppointments(const QString& path, qint64 count)
 QString ArchiveGenerator::writeClients(const QString& path, qint64 count)
 {
     return writeRecords(path, count, TSchedaCliente::Size, [](qint64 i) { return client(i).encode(); });
+}
+
+QString ArchiveGenerator::writeTreatments(const QString& folder, qint64 clients, int perClient)
+{
+    const qint64 todayNumber = today().toJulianDay();
+    for (qint64 client = 1; client <= clients; ++client) {
+        Random random(quint64(client) * 104729u + 3u);
+        const QString error = writeRecords(QDir(folder).filePath(TSchedaTrattamento::fileName(client)), perClient,
+                                           TSchedaTrattamento::Size, [&](qint64) {
+                                               TSchedaTrattamento t;
+                                               const QDate day = QDate::fromJulianDay(todayNumber - random.below(3650));
+                                               t.Data = Text::formatDate(day);
+                                               t.Ora = twoDigits(9 + random.below(10)) + QStringLiteral(":00");
+                                               const Treatment& treatment = random.pick(kTreatments);
+                                               t.Trattamenti = text(treatment.name);
+                                               t.Estetista = text(random.pick(kBeauticians));
+                                               t.Importo = amount(treatment.price);
+                                               return t.encode();
+                                           });
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
 }

@@ -22,4 +22,7 @@ QDate today();
 // empty on success.
 QString writeAppointments(const QString& path, qint64 count);
 QString writeClients(const QString& path, qint64 count);
+// Writes the treatments files of the clients 1 to clients into folder, each
+// with perClient services of the ten years before today().
+QString writeTreatments(const QString& folder, qint64 clients, int perClient);
 } // namespace ArchiveGenerator

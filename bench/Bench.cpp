@@ -143,9 +143,11 @@ public:
     {
         benchmark::ConsoleReporter::Finalize();
         std::FILE* out = stdout;
-        std::fprintf(
-            out, "\nTargets (median CPU time of one core; %s, %ld cores; load average at start %s, at end %s)\n\n",
-            processor().c_str(), ::sysconf(_SC_NPROCESSORS_ONLN), m_loadAtStart.c_str(), loadAverage().c_str());
+        std::fprintf(out,
+                     "\nTargets (median CPU time of one core, or wall time where marked; %s, %ld cores; load average "
+                     "at start %s, at end %s)\n\n",
+                     processor().c_str(), ::sysconf(_SC_NPROCESSORS_ONLN), m_loadAtStart.c_str(),
+                     loadAverage().c_str());
         std::fprintf(out, "| Target | What | Path | Median | Limit | Ratio | Ratio limit | Met |\n");
         std::fprintf(out, "|---|---|---|---:|---:|---:|---:|---|\n");
         std::stable_sort(s_rows.begin(), s_rows.end(),
@@ -154,16 +156,17 @@ public:
             const auto it = m_measured.find(row.benchmark);
             if (it == m_measured.end())
                 continue;
-            const double value = row.memory ? it->second.mib : it->second.cpuMs;
+            const double value = row.memory ? it->second.mib : row.wall ? it->second.wallMs : it->second.cpuMs;
             bool met = row.limit <= 0 || value <= row.limit;
             std::string ratioText = "";
             std::string ratioLimitText = "";
             if (!row.baseline.empty()) {
                 const auto base = m_measured.find(row.baseline);
-                if (base != m_measured.end() && base->second.cpuMs > 0) {
-                    const double ratio = value / base->second.cpuMs;
-                    ratioText = format("%.2f \xC3\x97 %s (%s)", ratio, row.baseline.c_str(),
-                                       milliseconds(base->second.cpuMs).c_str());
+                // A wall time is compared with the yardstick's wall time.
+                const double baseMs = base == m_measured.end() ? 0 : row.wall ? base->second.wallMs : base->second.cpuMs;
+                if (baseMs > 0) {
+                    const double ratio = value / baseMs;
+                    ratioText = format("%.2f \xC3\x97 %s (%s)", ratio, row.baseline.c_str(), milliseconds(baseMs).c_str());
                     if (row.ratioLimit > 0)
                         met = met && (row.ratioAtLeast ? ratio >= row.ratioLimit : ratio <= row.ratioLimit);
                 } else if (row.ratioLimit > 0) {

@@ -60,6 +60,9 @@ struct Row
     // "kept", the fields the agenda's last reading kept in memory; "cold" or
     // "warm", SQLite with its page cache emptied or filled; "" for none.
     std::string path = "full";
+    // The value is the median wall time instead of the CPU time: the work
+    // runs on two threads, and what the user waits for is the wall time.
+    bool wall = false;
 };
 void addRow(Row row);
 
@@ -88,3 +91,4 @@ void registerGridBenchmarks();
 void registerExportBenchmarks();
 void registerStartupBenchmarks();
 void registerMemoryBenchmarks();
+void registerTakingsBenchmarks();

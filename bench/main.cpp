@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     registerExportBenchmarks();
     registerStartupBenchmarks();
     registerMemoryBenchmarks();
+    registerTakingsBenchmarks();
     if (!child.isEmpty()) {
         QStringList args;
         for (size_t i = 1; i < rest.size(); ++i)

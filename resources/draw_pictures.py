@@ -73,6 +73,10 @@ GLYPHS = {
     'applica': 'M4 4h16v16H4z M8 12l3 3 5-6',
     'globo': 'M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z M12 3c-3 3-3 15 0 18 M12 3c3 3 3 15 0 18 M3 12h18 M4.5 7.5h15 M4.5 16.5h15',
     'schermo_intero': 'M4 9V4h5 M15 4h5v5 M20 15v5h-5 M9 20H4v-5',
+    'incassi': 'M17.5 6.5a6.5 6.5 0 1 0 0 11 M4 10.5h9 M4 13.5h9',
+    'backup': 'M4 15h16v5H4z M7.5 17.5h.1 M12 3v9 M8.5 8.5 12 12l3.5-3.5',
+    'impostazioni': 'M12 8.5a3.5 3.5 0 1 0 0 7a3.5 3.5 0 1 0 0-7z M12 2.5v3 M12 18.5v3 M2.5 12h3 M18.5 12h3 '
+                    'M5.3 5.3l2.1 2.1 M16.6 16.6l2.1 2.1 M5.3 18.7l2.1-2.1 M16.6 7.4l2.1-2.1',
     'manuale': 'M5 4.5A1.5 1.5 0 0 1 6.5 3H19v15H6.5A1.5 1.5 0 0 0 5 19.5z M5 19.5A1.5 1.5 0 0 0 6.5 21H19v-3 M9 7h6 M9 10h6',
 }
 
@@ -366,6 +370,9 @@ def pictures():
     }
     found = {name: pill('info' if name == 'informazioni' else name, caption) for name, caption in commands.items()}
     found['stampa_riepilogo'] = pill('stampa', 'Stampa riepilogo')
+    # The launcher's smaller commands, under the two apps.
+    for name, caption in (('incassi', 'Incassi'), ('backup', 'Copie di sicurezza'), ('impostazioni', 'Impostazioni')):
+        found[name] = pill(name, caption, 180)
     found['trattamenti'] = banner('trattamenti', 'TRATTAMENTI', 197, 40)
     found['giorno'] = banner('giorno', 'APPUNTAMENTI DEL GIORNO', 280, 44)
     found['mese'] = banner('mese', 'APPUNTAMENTI DEL MESE', 280, 44)

@@ -1,5 +1,6 @@
 #include "app/Installation.h"
 #include "app/Screens.h"
+#include "backup/BackupSchedule.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,8 +14,10 @@ int main(int argc, char* argv[])
     if (!Installation::ensureWritableFolder())
         return 0;
     Screens::createAll();
+    BackupSchedule::atStart(Screens::all().constFirst());
     Screens::all().constFirst()->show();
     const int result = application.exec();
+    BackupSchedule::atEnd();
     Screens::destroyAll();
     return result;
 }

@@ -84,7 +84,12 @@ QString PasswordStore::fileName()
 
 PasswordStore::ReadResult PasswordStore::read()
 {
-    QFile file(DataFolder::filePath(fileName()));
+    return readFile(DataFolder::filePath(fileName()));
+}
+
+PasswordStore::ReadResult PasswordStore::readFile(const QString& path)
+{
+    QFile file(path);
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))

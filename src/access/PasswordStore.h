@@ -16,6 +16,8 @@ struct ReadResult {
     QString error;
 };
 ReadResult read();
+// The same of the password file at path (a backup's copy, say).
+ReadResult readFile(const QString& path);
 // Sets the value, creating the file and the section when missing and keeping
 // every other line. The change is on the disk when the call returns; an
 // empty text on success, otherwise the failure.

@@ -7,14 +7,27 @@ bool s_testMode = false;
 QString s_next;
 } // namespace
 
+namespace {
+QString takeNext()
+{
+    const QString chosen = s_next;
+    s_next.clear();
+    return chosen;
+}
+} // namespace
+
 QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    if (s_testMode) {
-        const QString chosen = s_next;
-        s_next.clear();
-        return chosen;
-    }
+    if (s_testMode)
+        return takeNext();
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString FileDialog::getFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    if (s_testMode)
+        return takeNext();
+    return QFileDialog::getExistingDirectory(parent, title, start);
 }
 
 void FileDialog::setTestMode(bool on)

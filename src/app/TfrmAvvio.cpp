@@ -1,13 +1,17 @@
 #include "app/TfrmAvvio.h"
 
 #include "agenda/TfrmAgenda.h"
+#include "app/Conventions.h"
 #include "app/Help.h"
 #include "app/Look.h"
 #include "app/Settings.h"
 #include "app/TMisc.h"
+#include "app/TfrmImpostazioni.h"
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
+#include "backup/TfrmRipristino.h"
 #include "clients/TfrmClienti.h"
+#include "takings/TfrmIncassi.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +35,10 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : TopLevelScreen(parent)
     Look::setCommandPicture(imgSito, QStringLiteral("sito"));
     Look::setCommandPicture(imgMarchio, QStringLiteral("marchio"));
     Look::setCommandPicture(imgEsci, QStringLiteral("esci"));
+    Look::setCommandPicture(cmdIncassi, QStringLiteral("incassi"));
+    Look::setCommandPicture(cmdBackup, QStringLiteral("backup"));
+    Look::setCommandPicture(cmdImpostazioni, QStringLiteral("impostazioni"));
+    panInfo->setStyleSheet(QStringLiteral("color: #5B1E4E; font: 9pt \"Verdana\";"));
 
     connect(imgApp01, &QToolButton::clicked, this, &TfrmAvvio::imgApp01Click);
     connect(btnApp01, &QToolButton::clicked, this, &TfrmAvvio::imgApp01Click);
@@ -41,6 +49,15 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : TopLevelScreen(parent)
     connect(imgGuida, &QToolButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgSito, &QToolButton::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &QToolButton::clicked, this, &TfrmAvvio::imgEsciClick);
+    connect(cmdIncassi, &QToolButton::clicked, this, &TfrmAvvio::cmdIncassiClick);
+    connect(cmdBackup, &QToolButton::clicked, this, &TfrmAvvio::cmdBackupClick);
+    connect(cmdImpostazioni, &QToolButton::clicked, this, &TfrmAvvio::cmdImpostazioniClick);
+    Conventions::setHint(cmdIncassi, panInfo,
+                         QStringLiteral("Visualizza gli incassi del periodo, per mese, estetista e pagamento."));
+    Conventions::setHint(cmdBackup, panInfo,
+                         QStringLiteral("Visualizza le copie di sicurezza degli archivi e ne ripristina una."));
+    Conventions::setHint(cmdImpostazioni, panInfo, QStringLiteral("Modifica le impostazioni del salone."));
+    Conventions::clearsHint(panContainer, panInfo);
 }
 
 void TfrmAvvio::FormClose()
@@ -80,6 +97,24 @@ void TfrmAvvio::imgGuidaClick()
 void TfrmAvvio::imgSitoClick()
 {
     TMisc::Open(Settings::makerWebSite());
+}
+
+void TfrmAvvio::cmdIncassiClick()
+{
+    TfrmIncassi incassi(this);
+    incassi.exec();
+}
+
+void TfrmAvvio::cmdBackupClick()
+{
+    TfrmRipristino ripristino(this);
+    ripristino.exec();
+}
+
+void TfrmAvvio::cmdImpostazioniClick()
+{
+    TfrmImpostazioni impostazioni(this);
+    impostazioni.exec();
 }
 
 void TfrmAvvio::imgEsciClick()

@@ -21,6 +21,9 @@ private:
     void imgGuidaClick();
     void imgSitoClick();
     void imgEsciClick();
+    void cmdIncassiClick();
+    void cmdBackupClick();
+    void cmdImpostazioniClick();
 };
 
 extern TfrmAvvio* frmAvvio;

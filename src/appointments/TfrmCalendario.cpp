@@ -21,6 +21,11 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : ModalScreen(parent, Placement:
 
 void TfrmCalendario::btnImportaDataClick()
 {
+    // The takings screen reads the chosen date itself.
+    if (lblMemory->text() == QLatin1String("incassi")) {
+        accept();
+        return;
+    }
     if (lblMemory->text() != QLatin1String("data"))
         return;
     frmArchivio_Scadenze->txtData->setText(Text::formatDate(calAppuntamenti->selectedDate()));

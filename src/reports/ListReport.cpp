@@ -11,7 +11,7 @@ const QColor SlateGrey(0x70, 0x80, 0x90);
 
 ListReport::ListReport() : m_report(makeTemplate()) {}
 
-ReportTemplate ListReport::makeTemplate()
+ReportTemplate ListReport::makeTemplate(const std::function<void(ReportPage&)>& extraBands)
 {
     ReportTemplate report(QStringLiteral("Riepilogo dati"));
     ReportPage& page = report.addPage(QStringLiteral("Page"), QPageLayout::Landscape, 10);
@@ -30,6 +30,9 @@ ReportTemplate ListReport::makeTemplate()
     txtRiepilogo.setFont(ReportFont::make(QStringLiteral("Courier New"), 8));
     txtRiepilogo.setGaps(2, 0);
     txtRiepilogo.setLineHeight(LineHeight);
+
+    if (extraBands)
+        extraBands(page);
 
     ReportBand& footer = page.addBand(ReportBand::Kind::Footer, QStringLiteral("Footer"), fromMm(8));
     MemoView& txtPagina = footer.objects().addMemo(QStringLiteral("txtPagina"), fromMm(3, 2, 272, 5));

@@ -4,6 +4,7 @@
 #include "reports/ListLines.h"
 
 #include <QStringList>
+#include <functional>
 
 // The list report frxReport ("Riepilogo dati") that every list screen keeps, and
 // its print procedure: btnStampaClick is one call,
@@ -21,7 +22,8 @@ public:
 
     ListReport();
 
-    static ReportTemplate makeTemplate();
+    // extraBands adds a screen's own bands to the page, between the lines and the footer.
+    static ReportTemplate makeTemplate(const std::function<void(ReportPage&)>& extraBands = {});
     Report& report() { return m_report; }
 
     // Title, the lines in the order given, then the closing lines; the memo and

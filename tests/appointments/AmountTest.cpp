@@ -48,6 +48,19 @@ private Q_SLOTS:
         QCOMPARE(Amount::normalise(typed), result);
     }
 
+    // Whole cents are the value normalise() writes, for every text it reads.
+    void centsAgreeWithNormalise_data() { normalise_data(); }
+    void centsAgreeWithNormalise()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        const std::optional<qint64> cents = Amount::cents(typed);
+        QCOMPARE(cents.has_value(), Amount::parse(typed).has_value());
+        QCOMPARE(Amount::cents(QByteArrayView(typed.toLatin1())), cents);
+        if (cents)
+            QCOMPARE(Amount::fromCents(*cents), result);
+    }
+
     void generalForm_data()
     {
         QTest::addColumn<double>("value");

@@ -1,0 +1,99 @@
+#include "backup/ArchiveCopy.h"
+
+#include "storage/FileIo.h"
+#include "storage/RecordFile.h"
+#include "storage/RollbackJournal.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 kChunk = 1 << 20;
+
+QString failure(const QString& what, const QString& path)
+{
+    return QStringLiteral("%1 %2: %3").arg(what, path, FileIo::lastError());
+}
+
+qint64 modifiedMs(const QString& path)
+{
+    return QFileInfo(path).lastModified().toMSecsSinceEpoch();
+}
+
+// Reads the source through read (offset, buffer, size: the number read, or
+// -1) and writes every byte to target; the hash and size go to copied.
+template <class Read>
+QString writeCopy(const Read& read, qint64 size, const QString& source, const QString& target,
+                  ArchiveCopy::Copied* copied)
+{
+    QString error;
+    const FileIo::Handle out = FileIo::create(target, &error);
+    if (out == FileIo::InvalidHandle)
+        return QStringLiteral("create %1: %2").arg(target, error);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray buffer(int(qMin(kChunk, qMax<qint64>(size, 1))), Qt::Uninitialized);
+    qint64 at = 0;
+    for (qint64 n; at < size; at += n) {
+        n = read(at, buffer.data(), qMin<qint64>(buffer.size(), size - at));
+        if (n <= 0) {
+            FileIo::close(out);
+            return failure(QStringLiteral("read"), source);
+        }
+        if (!FileIo::writeAt(out, at, buffer.constData(), n)) {
+            error = failure(QStringLiteral("write"), target);
+            FileIo::close(out);
+            return error;
+        }
+        hash.addData(QByteArrayView(buffer.constData(), n));
+    }
+    const bool flushed = FileIo::flush(out);
+    error = flushed ? QString() : failure(QStringLiteral("flush"), target);
+    FileIo::close(out);
+    copied->size = at;
+    copied->sha256 = hash.result();
+    return error;
+}
+
+QString copyArchive(const QString& source, int recordSize, const QString& target, ArchiveCopy::Copied* copied)
+{
+    QString error;
+    const FileIo::Handle in = FileIo::openExisting(source, &error);
+    if (in == FileIo::InvalidHandle)
+        return QStringLiteral("open %1: %2").arg(source, error.isEmpty() ? QStringLiteral("missing") : error);
+    switch (FileIo::lockExclusive(in, RecordFile::LockWaitMs)) {
+    case FileIo::Lock::Taken:
+    case FileIo::Lock::Unsupported: // a file system without locks: as unshared
+        break;
+    case FileIo::Lock::TimedOut:
+        FileIo::close(in);
+        return QStringLiteral("%1: locked by another workstation").arg(source);
+    case FileIo::Lock::Failed:
+        error = failure(QStringLiteral("lock"), source);
+        FileIo::close(in);
+        return error;
+    }
+    error = RollbackJournal::restore(in, source, recordSize);
+    if (error.isEmpty()) {
+        copied->modifiedMs = modifiedMs(source);
+        error = writeCopy([in](qint64 offset, char* data, qint64 n) { return FileIo::readAt(in, offset, data, n); },
+                          FileIo::size(in), source, target, copied);
+    }
+    FileIo::close(in); // and so unlocked
+    return error;
+}
+} // namespace
+
+QString ArchiveCopy::copy(const QString& source, int recordSize, const QString& target, Copied* copied)
+{
+    if (recordSize > 0)
+        return copyArchive(source, recordSize, target, copied);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("open %1: %2").arg(source, in.errorString());
+    copied->modifiedMs = modifiedMs(source);
+    return writeCopy(
+        [&in](qint64 offset, char* data, qint64 n) { return in.seek(offset) ? in.read(data, n) : qint64(-1); },
+        in.size(), source, target, copied);
+}

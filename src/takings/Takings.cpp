@@ -1,0 +1,502 @@
+#include "takings/Takings.h"
+
+#include "app/DataFolder.h"
+#include "appointments/Amount.h"
+#include "storage/CountedText.h"
+#include "storage/Cp1252.h"
+#include "storage/FileIo.h"
+#include "storage/RecordFile.h"
+#include "storage/RollbackJournal.h"
+#include "storage/TSchedaAppuntamento.h"
+#include "storage/TSchedaCliente.h"
+#include "storage/TSchedaTrattamento.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+using Appointment = TSchedaAppuntamento;
+using Treatment = TSchedaTrattamento;
+
+// A treatments file is read whole when it is no larger than this.
+constexpr qint64 kSmallFile = 64 << 10;
+// The treatments files are shared between two threads in blocks of clients.
+constexpr qint64 kClientsPerBlock = 256;
+
+// The stored date "dd/mm/yyyy" (trimmed) as yyyymmdd; -1 when it is not such a date.
+int dateKey(QByteArrayView stored)
+{
+    const QByteArrayView d = CountedText::trimmed(stored);
+    if (d.size() != 10 || d[2] != '/' || d[5] != '/')
+        return -1;
+    int digits[8];
+    const int at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const char c = d[at[i]];
+        if (c < '0' || c > '9')
+            return -1;
+        digits[i] = c - '0';
+    }
+    const int day = digits[0] * 10 + digits[1];
+    const int month = digits[2] * 10 + digits[3];
+    const int year = digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7];
+    if (!QDate::isValid(year, month, day))
+        return -1;
+    return year * 10000 + month * 100 + day;
+}
+
+int keyOf(const QDate& date)
+{
+    return date.year() * 10000 + date.month() * 100 + date.day();
+}
+
+// Takings by a name as stored (its trimmed bytes); the spellings of one name
+// are put together at the end, when there are few of them left.
+class ByName
+{
+public:
+    Takings::Figure& at(QByteArrayView stored, bool treatment)
+    {
+        Entry& entry = find(CountedText::trimmed(stored));
+        return treatment ? entry.treatments : entry.appointments;
+    }
+
+    void add(const ByName& other)
+    {
+        for (const Entry& e : other.m_entries) {
+            Entry& mine = find(e.name);
+            mine.appointments.count += e.appointments.count;
+            mine.appointments.cents += e.appointments.cents;
+            mine.treatments.count += e.treatments.count;
+            mine.treatments.cents += e.treatments.cents;
+        }
+    }
+
+    QList<Takings::Group> groups() const
+    {
+        struct Spellings
+        {
+            Takings::Group group;
+            std::map<QString, qint64> used;
+        };
+        std::map<QString, Spellings> byFolded;
+        for (const Entry& e : m_entries) {
+            const QString spelling = Cp1252::decode(e.name.constData(), e.name.size());
+            Spellings& s = byFolded[spelling.toCaseFolded()];
+            s.group.appointments.count += e.appointments.count;
+            s.group.appointments.cents += e.appointments.cents;
+            s.group.treatments.count += e.treatments.count;
+            s.group.treatments.cents += e.treatments.cents;
+            s.used[spelling] += e.appointments.count + e.treatments.count;
+        }
+        QList<Takings::Group> groups;
+        for (auto& [folded, s] : byFolded) {
+            // The most used spelling; between equals, the first in code order.
+            const auto most = std::max_element(s.used.begin(), s.used.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            s.group.name = most->first.isEmpty() ? Takings::unnamed() : most->first;
+            groups.append(s.group);
+        }
+        return groups;
+    }
+
+private:
+    struct Entry
+    {
+        QByteArray name;
+        Takings::Figure appointments;
+        Takings::Figure treatments;
+    };
+    // A salon has a few beauticians and payment methods: they are looked for
+    // one by one, and through an index only when there are many spellings.
+    static constexpr size_t kFew = 16;
+
+    Entry& find(QByteArrayView name)
+    {
+        if (m_last && QByteArrayView(m_last->name) == name)
+            return *m_last;
+        Entry* found = nullptr;
+        if (m_entries.size() <= kFew) {
+            for (Entry& e : m_entries)
+                if (QByteArrayView(e.name) == name) {
+                    found = &e;
+                    break;
+                }
+        } else {
+            found = m_index.value(QByteArray::fromRawData(name.data(), name.size()), nullptr);
+        }
+        if (!found) {
+            // A deque keeps every entry where it is as it grows.
+            found = &m_entries.emplace_back(Entry{name.toByteArray(), {}, {}});
+            if (m_entries.size() > kFew) {
+                if (m_index.isEmpty())
+                    for (Entry& e : m_entries)
+                        m_index.insert(e.name, &e);
+                else
+                    m_index.insert(found->name, found);
+            }
+        }
+        m_last = found;
+        return *found;
+    }
+
+    std::deque<Entry> m_entries;
+    QHash<QByteArray, Entry*> m_index;
+    // Records often name the same one as the record before.
+    Entry* m_last = nullptr;
+};
+
+class Tally
+{
+public:
+    Tally(const QDate& from, const QDate& to) : m_from(keyOf(from)), m_to(keyOf(to)), m_first(monthIndex(from))
+    {
+        m_months.resize(size_t(qMax(0, monthIndex(to) - m_first + 1)));
+    }
+
+    bool inPeriod(int key) const { return key >= m_from && key <= m_to; }
+
+    // One record that counts: its date is in the period; amount and names as
+    // stored. client: the client whose treatments file holds it, 0 for the
+    // appointment archive.
+    void add(qint64 client, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
+             QByteArrayView beautician, QByteArrayView payment)
+    {
+        const bool treatment = client > 0;
+        const std::optional<qint64> cents = key < 0 ? std::nullopt : Amount::cents(amount);
+        if (!cents) {
+            ++m_summary.unreadableCount;
+            if (m_summary.unreadable.size() < Takings::UnreadableListed) {
+                const QString file = treatment ? Treatment::fileName(client) : Appointment::fileName();
+                m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
+                                             Cp1252::decode(amount.data(), amount.size()).trimmed()});
+                m_unreadableClients.push_back(client);
+            }
+            return;
+        }
+        const auto count = [&](Takings::Figure& figure) {
+            ++figure.count;
+            figure.cents += *cents;
+        };
+        count(treatment ? m_summary.treatments : m_summary.appointments);
+        Takings::Group& month = m_months[size_t(key / 10000 * 12 + key / 100 % 100 - 1 - m_first)];
+        count(treatment ? month.treatments : month.appointments);
+        count(m_beauticians.at(beautician, treatment));
+        if (!treatment)
+            count(m_payments.at(payment, false));
+    }
+
+    // What the tallies of the same period found in the treatments files,
+    // after what this one found; their unreadable amounts put in file order.
+    void addTreatments(const std::vector<const Tally*>& others)
+    {
+        struct Listed
+        {
+            qint64 client;
+            const Takings::Unreadable* unreadable;
+        };
+        std::vector<Listed> listed;
+        for (const Tally* other : others) {
+            for (size_t i = 0; i < other->m_unreadableClients.size(); ++i)
+                listed.push_back({other->m_unreadableClients[i], &other->m_summary.unreadable.at(qsizetype(i))});
+            m_summary.unreadableCount += other->m_summary.unreadableCount;
+            m_summary.treatments.count += other->m_summary.treatments.count;
+            m_summary.treatments.cents += other->m_summary.treatments.cents;
+            for (size_t i = 0; i < m_months.size(); ++i) {
+                m_months[i].treatments.count += other->m_months[i].treatments.count;
+                m_months[i].treatments.cents += other->m_months[i].treatments.cents;
+            }
+            m_beauticians.add(other->m_beauticians);
+        }
+        // Each client's file is read by one thread, in file order.
+        std::stable_sort(listed.begin(), listed.end(),
+                         [](const Listed& a, const Listed& b) { return a.client < b.client; });
+        for (const Listed& l : listed)
+            if (m_summary.unreadable.size() < Takings::UnreadableListed)
+                m_summary.unreadable.append(*l.unreadable);
+    }
+
+    Takings::Summary finish(const QDate& from, const QDate& to)
+    {
+        m_summary.from = from;
+        m_summary.to = to;
+        for (size_t i = 0; i < m_months.size(); ++i) {
+            const int index = m_first + int(i);
+            m_months[i].name = Takings::monthName(index / 12, index % 12 + 1);
+            m_summary.months.append(m_months[i]);
+        }
+        m_summary.beauticians = m_beauticians.groups();
+        m_summary.payments = m_payments.groups();
+        return std::move(m_summary);
+    }
+
+    Takings::Summary& summary() { return m_summary; }
+
+private:
+    static int monthIndex(const QDate& date) { return date.year() * 12 + date.month() - 1; }
+
+    int m_from;
+    int m_to;
+    int m_first;
+    std::vector<Takings::Group> m_months;
+    ByName m_beauticians;
+    ByName m_payments;
+    Takings::Summary m_summary;
+    // The client of each unreadable amount listed.
+    std::vector<qint64> m_unreadableClients;
+};
+
+bool fulfilled(const char* record)
+{
+    return CountedText::same(CountedText::trimmed(Appointment::raw(record, Appointment::Field::Ottemperata)),
+                             QByteArrayView("S\xEC", 2));
+}
+
+void addTreatment(Tally& tally, qint64 client, qint64 index, const char* record)
+{
+    const QByteArrayView amount = Treatment::raw(record, Treatment::Field::Importo);
+    // A service without an amount is no service: the history neither lists nor counts it.
+    if (CountedText::trimmed(amount).isEmpty())
+        return;
+    const QByteArrayView date = Treatment::raw(record, Treatment::Field::Data);
+    const int key = dateKey(date);
+    if (key >= 0 && !tally.inPeriod(key))
+        return;
+    tally.add(client, index + 1, date, key, amount, Treatment::raw(record, Treatment::Field::Estetista), {});
+}
+
+// One client's treatments file, if the client has one, read whole in one go
+// (most hold a few records). A file too large for that, or with a rewrite
+// cut short waiting in its journal, is left to readThroughArchive(): false.
+bool readWhole(Tally& tally, qint64 client, bool journalled, std::vector<char>& buffer, QStringList& errors)
+{
+    // The path is put together in the same text each time: there are many.
+    thread_local QString path;
+    const QString folder = DataFolder::path();
+    path.truncate(0);
+    path += folder;
+    path += QLatin1String("Trattamenti_Cliente_");
+    path += QString::number(client);
+    path += QLatin1String(".pro");
+    QString error;
+    const FileIo::Handle handle = FileIo::openExisting(path, &error);
+    if (handle == FileIo::InvalidHandle) {
+        if (!error.isEmpty())
+            errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), error));
+        return true;
+    }
+    const qint64 size = FileIo::size(handle);
+    const bool whole = size >= 0 && size <= kSmallFile && !journalled;
+    if (whole) {
+        buffer.resize(size_t(size));
+        if (FileIo::readAt(handle, 0, buffer.data(), size) != size)
+            errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), FileIo::lastError()));
+        else
+            for (qint64 i = 0; i < size / Treatment::Size; ++i)
+                addTreatment(tally, client, i, buffer.data() + i * Treatment::Size);
+    }
+    FileIo::close(handle);
+    return whole;
+}
+
+// The clients whose treatments file has a rewrite cut short waiting in its
+// journal: one look at the folder, rather than one at each client's journal.
+QSet<qint64> clientsWithJournal()
+{
+    QSet<qint64> clients;
+    const QString prefix = QStringLiteral("Trattamenti_Cliente_");
+    const QString suffix = RollbackJournal::pathFor(QStringLiteral(".pro"));
+    QDirIterator it(DataFolder::path(), {prefix + QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        bool ok = false;
+        const qint64 client = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toLongLong(&ok);
+        if (ok && RollbackJournal::pathFor(Treatment::fileName(client)) == name)
+            clients.insert(client);
+    }
+    return clients;
+}
+
+// The same through the record file, which puts back a record cut short.
+void readThroughArchive(Tally& tally, qint64 client, QStringList& errors)
+{
+    const QString name = Treatment::fileName(client);
+    const RecordFile::Status read = RecordFile::forEach(name, Treatment::Size, [&](qint64 index, const char* record) {
+        addTreatment(tally, client, index, record);
+        return true;
+    });
+    if (!read)
+        errors.append(QStringLiteral("%1: %2").arg(name, read.error));
+}
+} // namespace
+
+Takings::Summary Takings::compute(const QDate& from, const QDate& to)
+{
+    Tally tally(from, to);
+    QStringList errors;
+    const RecordFile::Result<qint64> clients = RecordFile::count(TSchedaCliente::fileName(), TSchedaCliente::Size);
+    if (!clients)
+        errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
+
+    // The treatments files are many small files, each an open and a read,
+    // the appointments one large file: a second thread starts on the former
+    // while this one reads the latter, then both share what is left of the
+    // former, a block of clients at a time, each into a tally of its own.
+    // Only this thread goes through the record files, whose state is the
+    // program's own.
+    struct Share
+    {
+        Tally tally;
+        QStringList errors;
+        std::vector<qint64> leftOver;
+    };
+    const qint64 lastClient = clients ? *clients : 0;
+    const QSet<qint64> journalled = clientsWithJournal();
+    std::atomic<qint64> nextBlock{0};
+    const auto readShare = [&](Share& share) {
+        std::vector<char> buffer;
+        for (qint64 first; (first = nextBlock.fetch_add(kClientsPerBlock) + 1) <= lastClient;)
+            for (qint64 client = first; client < first + kClientsPerBlock && client <= lastClient; ++client)
+                if (!readWhole(share.tally, client, journalled.contains(client), buffer, share.errors))
+                    share.leftOver.push_back(client);
+    };
+    Share second{Tally(from, to), {}, {}};
+    std::thread files([&] { readShare(second); });
+
+    const QString appointments = Appointment::fileName();
+    // The records that count are copied for the visitor: a short period
+    // takes few of them, the rest read where they lie; a long one most, then
+    // read in large blocks, which costs less than mapping them.
+    const auto counts = [&tally](const char* record) {
+        if (!fulfilled(record))
+            return false;
+        const int key = dateKey(Appointment::raw(record, Appointment::Field::Data));
+        return key < 0 || tally.inPeriod(key);
+    };
+    const RecordFile::Status read =
+        RecordFile::forEach(appointments, Appointment::Size, counts, [&](qint64 index, const char* record) {
+            const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
+            tally.add(0, index + 1, date, dateKey(date), Appointment::raw(record, Appointment::Field::Importo),
+                      Appointment::raw(record, Appointment::Field::Tipologia),
+                      Appointment::raw(record, Appointment::Field::Luogo));
+            return true;
+        });
+    if (!read)
+        errors.append(appointments + QStringLiteral(": ") + read.error);
+
+    Share own{Tally(from, to), {}, {}};
+    readShare(own);
+    files.join();
+    for (Share* share : {&own, &second}) {
+        for (const qint64 client : share->leftOver)
+            readThroughArchive(share->tally, client, share->errors);
+        errors += share->errors;
+    }
+    tally.addTreatments({&own.tally, &second.tally});
+    tally.summary().error = errors.join(QLatin1Char('\n'));
+    return tally.finish(from, to);
+}
+
+QList<Takings::Row> Takings::rows(const Summary& summary)
+{
+    QList<Row> rows{{QStringLiteral("Totale"), QStringLiteral("Periodo"), summary.appointments, summary.treatments}};
+    for (const Group& g : summary.months)
+        rows.append({QStringLiteral("Mese"), g.name, g.appointments, g.treatments});
+    for (const Group& g : summary.beauticians)
+        rows.append({QStringLiteral("Estetista"), g.name, g.appointments, g.treatments});
+    for (const Group& g : summary.payments)
+        rows.append({QStringLiteral("Pagamento"), g.name, g.appointments, {}, false});
+    return rows;
+}
+
+QString Takings::euro(qint64 cents)
+{
+    return QStringLiteral("\u20AC ") + Amount::fromCents(cents);
+}
+
+QStringList Takings::reportLines(const Summary& summary)
+{
+    const auto column = [](const QString& text, int width, bool right) -> QString {
+        const QString cut = text.left(width);
+        return right ? cut.rightJustified(width) : cut.leftJustified(width);
+    };
+    const auto figures = [&](const Figure& f) -> QString {
+        return column(QString::number(f.count), 8, true) + column(euro(f.cents), 18, true) +
+               column(euro(averageCents(f)), 14, true);
+    };
+    QStringList lines{
+        QStringLiteral("Periodo dal %1 al %2")
+            .arg(summary.from.toString(QStringLiteral("dd/MM/yyyy")),
+                 summary.to.toString(QStringLiteral("dd/MM/yyyy"))),
+        QString(),
+        column(QString(), 42, false) + column(QStringLiteral("APPUNTAMENTI ASSOLTI"), 40, false) +
+            QStringLiteral("  TRATTAMENTI (SCHEDE CLIENTI)"),
+        column(QStringLiteral("Voce"), 42, false) +
+            QStringLiteral("      N.            Totale         Media  ").repeated(2).trimmed(),
+    };
+    QString section;
+    for (const Row& row : rows(summary)) {
+        if (row.section != section) {
+            section = row.section;
+            lines.append(QString());
+        }
+        QString line = column(row.section + QStringLiteral(": ") + row.name, 40, false) + QStringLiteral("  ") +
+                       figures(row.appointments);
+        if (row.hasTreatments)
+            line += QStringLiteral("  ") + figures(row.treatments);
+        lines.append(line);
+    }
+    lines.append(QString());
+    lines.append(QStringLiteral("Importi non leggibili, non compresi nei totali: %1").arg(summary.unreadableCount));
+    for (const Unreadable& u : summary.unreadable)
+        lines.append(
+            QStringLiteral("  %1, scheda %2, data %3: \"%4\"").arg(u.file).arg(u.position).arg(u.date, u.amount));
+    if (summary.unreadableCount > summary.unreadable.size())
+        lines.append(QStringLiteral("  ... e altri %1").arg(summary.unreadableCount - summary.unreadable.size()));
+    return lines;
+}
+
+Takings::Period Takings::thisMonth(const QDate& today)
+{
+    const QDate first(today.year(), today.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+Takings::Period Takings::lastMonth(const QDate& today)
+{
+    return thisMonth(QDate(today.year(), today.month(), 1).addMonths(-1));
+}
+
+Takings::Period Takings::thisYear(const QDate& today)
+{
+    return {QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)};
+}
+
+QString Takings::monthName(int year, int month)
+{
+    static const char* const names[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                                        "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    return QLatin1String(names[month - 1]) + QLatin1Char(' ') + QString::number(year);
+}
+
+qint64 Takings::averageCents(const Figure& figure)
+{
+    if (figure.count == 0)
+        return 0;
+    const qint64 magnitude = (qAbs(figure.cents) * 2 + figure.count) / (2 * figure.count);
+    return figure.cents < 0 ? -magnitude : magnitude;
+}
+
+QString Takings::unnamed()
+{
+    return QStringLiteral("(non indicato)");
+}

@@ -73,10 +73,11 @@ void registerTakingsBenchmarks()
     const qint64 clients = Bench::config().clients;
     for (const qint64 n : Bench::config().sizes) {
         Bench::add(takingsName(n, clients), [n, clients](benchmark::State& state) { takings(state, n, clients); });
-        Bench::addRow({"8",
+        Bench::Row row{"8",
                        "Takings of every appointment and treatments history, " + Bench::sizeLabel(n) + " + " +
                            Bench::sizeLabel(clients) + " clients x 10, wall time",
-                       takingsName(n, clients), n == 1000000 ? 300.0 : 0.0, Bench::readName("appointments", n), 0,
-                       false, false, true});
+                       takingsName(n, clients), n == 1000000 ? 300.0 : 0.0, Bench::readName("appointments", n)};
+        row.wall = true;
+        Bench::addRow(row);
     }
 }

@@ -1,5 +1,7 @@
 #include "app/Installation.h"
+#include "app/Messages.h"
 #include "app/Screens.h"
+#include "storage/RecordFile.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/install/brivanta.svg")));
     if (!Installation::ensureWritableFolder())
         return 0;
+    RecordFile::setNoticeHandler([](const QString& text) { Messages::warning(nullptr, text); });
     Screens::createAll();
     Screens::all().constFirst()->show();
     const int result = application.exec();

@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 #include "storage/CountedText.h"
 #include "storage/FileIo.h"
+#include "storage/LockFile.h"
 #include "storage/MappedView.h"
 #include "storage/RollbackJournal.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,64 +33,146 @@ bool wrongSize(int recordSize, const QByteArray& record)
     return recordSize <= 0 || record.size() != recordSize;
 }
 
+const QString kLockTakenOver =
+    QStringLiteral("L'archivio \"%1\" era bloccato da un salvataggio mai concluso della postazione %2: il "
+                   "blocco è stato tolto. Controllare l'ultima scheda salvata da quella postazione.");
+const QString kJournalKeptAside =
+    QStringLiteral("Accanto all'archivio \"%1\" c'era la copia di una modifica interrotta che non corrisponde "
+                   "più all'archivio (per esempio dopo il ripristino di una copia di sicurezza): l'archivio non è "
+                   "stato toccato e la copia è stata conservata come \"%2\".");
+
+void logNotice(const QString& text)
+{
+    qWarning("%s", qPrintable(text));
+}
+
+RecordFile::NoticeHandler& noticeHandler()
+{
+    static RecordFile::NoticeHandler handler = logNotice;
+    return handler;
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 // One archive open for one user action; closed, and so unlocked, when it goes.
-// A writer holds the writers' lock throughout; a reader takes it only to put
-// back the record of a rewrite that was cut short.
+// A reader opens it for reading only and never writes, not even to put back
+// the record of a rewrite that was cut short: it reads around it, and leaves
+// that to the next writer. A writer holds the writers' lock throughout: the
+// byte-range lock, and beside it the lock file where the folder's byte-range
+// locks may not reach the other workstations, taken before the archive is
+// opened so that what the archive is opened to see is already settled.
 class OpenArchive
 {
 public:
     enum class Use { Read, Write };
 
     OpenArchive(const QString& fileName, int recordSize, Use use)
-        : m_path(DataFolder::filePath(fileName)), m_recordSize(recordSize)
+        : m_path(DataFolder::filePath(fileName)), m_recordSize(recordSize), m_folder(FileIo::folderOf(m_path))
     {
+        if (use == Use::Read) {
+            m_handle = FileIo::openForReading(m_path, &m_error);
+            if (m_handle != FileIo::InvalidHandle)
+                m_pending = RollbackJournal::pending(m_handle, m_path, m_recordSize);
+            return;
+        }
+        m_written = true;
+        if (!m_folder.locksShared) {
+            m_lockFile = std::make_unique<LockFile>(m_path);
+            m_error = lockError(m_lockFile->take(s_lockWaitMs));
+            if (!m_error.isEmpty())
+                return;
+            if (!m_lockFile->warning().isEmpty())
+                noticeHandler()(kLockTakenOver.arg(fileNameOf(m_path), m_lockFile->warning()));
+        }
         m_handle = FileIo::openOrCreate(m_path, &m_error);
         if (m_handle == FileIo::InvalidHandle)
             return;
-        if (use == Use::Write) {
-            m_written = true;
-            m_error = lock();
-            if (m_error.isEmpty())
-                m_error = RollbackJournal::restore(m_handle, m_path, m_recordSize);
-        } else if (FileIo::exists(RollbackJournal::pathFor(m_path)) && lock().isEmpty()) {
-            // What cannot be put back now is put back by the next writer.
-            RollbackJournal::restore(m_handle, m_path, m_recordSize);
-            FileIo::unlock(m_handle);
-            m_written = true;
+        const FileIo::Lock lock = FileIo::lockExclusive(m_handle, s_lockWaitMs);
+        if (lock == FileIo::Lock::Unsupported && !m_lockFile) {
+            // A file system without byte-range locks: the lock file guards it.
+            m_lockFile = std::make_unique<LockFile>(m_path);
+            m_error = lockError(m_lockFile->take(s_lockWaitMs));
+        } else {
+            m_error = lockError(lock);
         }
+        if (!m_error.isEmpty())
+            return;
+        QString keptAside;
+        m_error = RollbackJournal::recover(m_handle, m_path, m_recordSize, &keptAside);
+        if (!keptAside.isEmpty())
+            noticeHandler()(kJournalKeptAside.arg(fileNameOf(m_path), fileNameOf(keptAside)));
     }
     ~OpenArchive()
     {
         FileIo::close(m_handle);
+        m_lockFile.reset();
         if (m_written)
             forgetKept(m_path);
     }
     Q_DISABLE_COPY_MOVE(OpenArchive)
 
-    bool isOpen() const { return m_handle != FileIo::InvalidHandle && m_error.isEmpty(); }
+    // A reader of a folder it may not write finds no archive where there is
+    // none: it reads as empty.
+    bool isOpen() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
     const QString& path() const { return m_path; }
     FileIo::Handle handle() const { return m_handle; }
+    const FileIo::Folder& folder() const { return m_folder; }
+    // The record a rewrite cut short replaced, which readers read instead.
+    const std::optional<RollbackJournal::Entry>& pending() const { return m_pending; }
 
     qint64 count() const
     {
+        if (m_handle == FileIo::InvalidHandle)
+            return 0;
         const qint64 size = FileIo::size(m_handle);
         return size < 0 ? -1 : size / m_recordSize;
     }
 
-    bool writeRecord(qint64 index, const QByteArray& record) const
+    bool readRecord(qint64 index, char* record) const
     {
-        return FileIo::writeAt(m_handle, index * m_recordSize, record.constData(), m_recordSize) &&
-               FileIo::flush(m_handle);
+        if (m_pending && index == m_pending->index) {
+            std::copy(m_pending->before.cbegin(), m_pending->before.cend(), record);
+            return true;
+        }
+        return FileIo::readAt(m_handle, index * m_recordSize, record, m_recordSize) == m_recordSize;
+    }
+
+    // Writes the record, flushes it and reads it back from the disk or the
+    // server: a write that did not arrive whole is a failed write.
+    struct Written
+    {
+        QString error;
+        // The write went through, but what is there now is not this record.
+        bool differs = false;
+        bool ok() const { return error.isEmpty(); }
+    };
+    Written writeRecord(qint64 index, const QByteArray& record) const
+    {
+        const qint64 offset = index * m_recordSize;
+        if (!FileIo::writeAt(m_handle, offset, record.constData(), m_recordSize) || !FileIo::flush(m_handle))
+            return {failure("write")};
+        if (!m_folder.local)
+            FileIo::dropCached(m_handle, offset, m_recordSize);
+        QByteArray back(m_recordSize, Qt::Uninitialized);
+        if (FileIo::readAt(m_handle, offset, back.data(), m_recordSize) != m_recordSize)
+            return {failure("read back")};
+        if (back != record)
+            return {QStringLiteral("the record read back differs from the one written"), true};
+        return {};
     }
 
 private:
-    QString lock() const
+    static QString lockError(FileIo::Lock lock)
     {
-        switch (FileIo::lockExclusive(m_handle, s_lockWaitMs)) {
+        switch (lock) {
         case FileIo::Lock::Taken:
-        case FileIo::Lock::Unsupported: // a file system without locks: as unshared
             return {};
+        case FileIo::Lock::Unsupported:
+            return QStringLiteral("no locks on this file system");
         case FileIo::Lock::TimedOut:
             return QStringLiteral("locked by another workstation");
         case FileIo::Lock::Failed:
@@ -99,8 +183,11 @@ private:
 
     QString m_path;
     int m_recordSize;
+    FileIo::Folder m_folder;
     QString m_error;
     FileIo::Handle m_handle = FileIo::InvalidHandle;
+    std::unique_ptr<LockFile> m_lockFile;
+    std::optional<RollbackJournal::Entry> m_pending;
     bool m_written = false;
 };
 } // namespace
@@ -124,7 +211,7 @@ RecordFile::Result<QByteArray> RecordFile::read(const QString& fileName, int rec
     if (index < 0 || index >= file.count())
         return {std::nullopt, QStringLiteral("read past the end")};
     QByteArray record(recordSize, Qt::Uninitialized);
-    if (FileIo::readAt(file.handle(), index * recordSize, record.data(), recordSize) != recordSize)
+    if (!file.readRecord(index, record.data()))
         return {std::nullopt, failure("read")};
     return {record, {}};
 }
@@ -140,14 +227,24 @@ RecordFile::Result<qint64> RecordFile::append(const QString& fileName, int recor
     const qint64 index = file.count();
     if (index < 0)
         return {std::nullopt, failure("size")};
-    if (!file.writeRecord(index, record)) {
-        const QString error = failure("write");
+    const auto written = file.writeRecord(index, record);
+    if (written.ok())
+        return {index, {}};
+    if (!written.differs) {
         // Cut back to the last whole record: no fragment of this one stays.
         if (FileIo::truncate(file.handle(), index * recordSize))
             FileIo::flush(file.handle());
-        return {std::nullopt, error};
+        return {std::nullopt, written.error};
     }
-    return {index, {}};
+    // Another program wrote where this record went, past the locks: what it
+    // wrote stays, and this record is tried once more at the new end.
+    const qint64 end = qMax(index + 1, file.count());
+    if (file.writeRecord(end, record).ok())
+        return {end, {}};
+    const qint64 size = FileIo::size(file.handle());
+    if (size % recordSize != 0 && FileIo::truncate(file.handle(), size / recordSize * recordSize))
+        FileIo::flush(file.handle());
+    return {std::nullopt, written.error};
 }
 
 RecordFile::Status RecordFile::rewrite(const QString& fileName, int recordSize, qint64 index, const QByteArray& record)
@@ -157,23 +254,28 @@ RecordFile::Status RecordFile::rewrite(const QString& fileName, int recordSize, 
     OpenArchive file(fileName, recordSize, OpenArchive::Use::Write);
     if (!file.isOpen())
         return {file.error()};
-    if (index < 0 || index >= file.count())
+    const qint64 size = FileIo::size(file.handle());
+    if (size < 0)
+        return {failure("size")};
+    if (index < 0 || index >= size / recordSize)
         return {QStringLiteral("write past the end")};
     QByteArray old(recordSize, Qt::Uninitialized);
-    if (FileIo::readAt(file.handle(), index * recordSize, old.data(), recordSize) != recordSize)
+    if (!file.readRecord(index, old.data()))
         return {failure("read")};
     if (old == record)
         return {FileIo::flush(file.handle()) ? QString() : failure("flush")};
     // The old record goes to the journal first, so that a rewrite cut short
     // anywhere leaves the old record or the new one, never a mixture.
-    if (const QString error = RollbackJournal::write(file.path(), index, old); !error.isEmpty())
+    if (const QString error = RollbackJournal::write(file.path(), {index, size, old, record}); !error.isEmpty())
         return {error};
-    QString error = file.writeRecord(index, record) ? RollbackJournal::discard(file.path()) : failure("write");
+    QString error = file.writeRecord(index, record).error;
+    if (error.isEmpty())
+        error = RollbackJournal::discard(file.path());
     // A failed rewrite puts the old record back at once when the disk lets
     // it, while the journal still guards it; otherwise the journal stays, and
-    // the next action on the archive puts the old record back. Once the
-    // journal is gone the new record is whole on the disk and stays.
-    if (!error.isEmpty() && FileIo::exists(RollbackJournal::pathFor(file.path())) && file.writeRecord(index, old))
+    // the next writer puts the old record back. Once the journal is gone the
+    // new record is whole on the disk and stays.
+    if (!error.isEmpty() && FileIo::exists(RollbackJournal::pathFor(file.path())) && file.writeRecord(index, old).ok())
         RollbackJournal::discard(file.path());
     return {error};
 }
@@ -325,10 +427,11 @@ struct Kept
 constexpr size_t kKeptFiles = 8;
 // All that is kept at once: enough for the unticked appointments of a million.
 constexpr qint64 kKeptBytes = 16 << 20;
-// A file whose content changed this recently may change again without its
-// times showing it, on file systems that keep coarse times (FAT: two
-// seconds), so what a sieve found in it is not kept.
+// A file whose content or metadata changed this recently may change again
+// without its times showing it, on file systems that keep coarse times (FAT:
+// two seconds), so what a sieve found in it is not kept.
 constexpr qint64 kSettledNs = Q_INT64_C(3000000000);
+qint64 s_settledNs = kSettledNs;
 
 // The program's scans all run on its one thread. Shared, so that a scan
 // going through what was kept keeps it even when its visitor's own scans
@@ -430,7 +533,9 @@ RecordFile::Status scanKept(const Kept& found, const RecordFile::Selector& selec
     return {};
 }
 
-// Opens the archive for reading and hands it to scan with its number of whole records.
+// Opens the archive for reading and hands it to scan with its number of whole
+// records, and a selection and a visitor that see the record a rewrite cut
+// short replaced where the rewritten one lies.
 template <class Scan> RecordFile::Status scanArchive(const QString& fileName, int recordSize, const Scan& scan)
 {
     OpenArchive file(fileName, recordSize, OpenArchive::Use::Read);
@@ -439,14 +544,20 @@ template <class Scan> RecordFile::Status scanArchive(const QString& fileName, in
     const qint64 total = file.count();
     if (total < 0)
         return {failure("size")};
-    return scan(file, total);
+    const auto around = [&file](auto&& take) {
+        return [&file, take](qint64 index, const char* record) {
+            const auto& pending = file.pending();
+            return take(index, pending && index == pending->index ? pending->before.constData() : record);
+        };
+    };
+    return scan(file, total, around);
 }
 } // namespace
 
 RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Visitor& visit)
 {
-    return scanArchive(fileName, recordSize, [&](const OpenArchive& file, qint64 total) {
-        return scanAll(file.handle(), recordSize, total, everyRecord, visit);
+    return scanArchive(fileName, recordSize, [&](const OpenArchive& file, qint64 total, const auto& around) {
+        return scanAll(file.handle(), recordSize, total, around(everyRecord), around(std::cref(visit)));
     });
 }
 
@@ -455,18 +566,21 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
 {
     if (!selects)
         return forEach(fileName, recordSize, visit);
-    return scanArchive(fileName, recordSize, [&](const OpenArchive& file, qint64 total) {
-        return scanAll(
-            file.handle(), recordSize, total, [&](qint64, const char* record) { return selects(record); }, visit);
+    return scanArchive(fileName, recordSize, [&](const OpenArchive& file, qint64 total, const auto& around) {
+        return scanAll(file.handle(), recordSize, total,
+                       around([&](qint64, const char* record) { return selects(record); }), around(std::cref(visit)));
     });
 }
 
 RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Sieve& sieve,
                                        const Selector& selects, const Visitor& visit)
 {
-    return scanArchive(fileName, recordSize, [&](const OpenArchive& file, qint64 total) -> Status {
+    return scanArchive(fileName, recordSize, [&](const OpenArchive& file, qint64 total, const auto& around) -> Status {
+        // Where times are coarse or cached (network and FUSE folders) an
+        // unchanged stamp proves nothing: the archive is read every time.
+        // So it is while a rewrite cut short waits to be put back.
         FileIo::Stamp before;
-        const bool stamped = FileIo::stamp(file.handle(), &before);
+        const bool stamped = file.folder().local && !file.pending() && FileIo::stamp(file.handle(), &before);
         if (const auto found = keptFor(file.path(), recordSize, sieve); stamped && found && found->stamp == before)
             return scanKept(*found, selects, visit);
 
@@ -476,29 +590,27 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
         bool keeping = stamped;
         bool whole = true;
         std::vector<char> passed(static_cast<size_t>(recordSize), 0);
-        const Status status = scanAll(
-            file.handle(), recordSize, total,
-            [&](qint64 index, const char* record) {
-                if (!sieve.passes(record))
-                    return false;
-                handOver(sieve, record, passed.data());
-                if (keeping) {
-                    found.indexes.push_back(index);
-                    keepFields(sieve, record, found.fields);
-                    if (found.bytes() > kKeptBytes) {
-                        keeping = false;
-                        found.indexes = {};
-                        found.fields = {};
-                    }
-                }
-                return !selects || selects(passed.data());
-            },
-            [&](qint64 index, const char*) { return whole = visit(index, passed.data()); });
+        const Status status = scanAll(file.handle(), recordSize, total, around([&](qint64 index, const char* record) {
+                                          if (!sieve.passes(record))
+                                              return false;
+                                          handOver(sieve, record, passed.data());
+                                          if (keeping) {
+                                              found.indexes.push_back(index);
+                                              keepFields(sieve, record, found.fields);
+                                              if (found.bytes() > kKeptBytes) {
+                                                  keeping = false;
+                                                  found.indexes = {};
+                                                  found.fields = {};
+                                              }
+                                          }
+                                          return !selects || selects(passed.data());
+                                      }),
+                                      [&](qint64 index, const char*) { return whole = visit(index, passed.data()); });
         // Kept only from a whole scan of a file that stayed as it was
-        // throughout and had settled before.
+        // throughout and had settled before: its content and its metadata.
         FileIo::Stamp after;
         if (status.ok() && whole && keeping && FileIo::stamp(file.handle(), &after) && after == before &&
-            QDateTime::currentMSecsSinceEpoch() * 1000000 - before.modifiedNs >= kSettledNs)
+            QDateTime::currentMSecsSinceEpoch() * 1000000 - qMax(before.modifiedNs, before.changedNs) >= s_settledNs)
             keep(std::move(found));
         return status;
     });
@@ -510,13 +622,25 @@ qint64 RecordFile::keptForTests(const QString& fileName, int recordSize, const S
     return found ? qint64(found->indexes.size()) : -1;
 }
 
+void RecordFile::setNoticeHandler(const NoticeHandler& handler)
+{
+    noticeHandler() = handler;
+}
+
 void RecordFile::setLockWaitForTests(int milliseconds)
 {
     s_lockWaitMs = milliseconds;
 }
 
+void RecordFile::setSettledAfterForTests(int milliseconds)
+{
+    s_settledNs = qint64(milliseconds) * 1000000;
+}
+
 void RecordFile::resetForTests()
 {
     s_lockWaitMs = LockWaitMs;
+    s_settledNs = kSettledNs;
+    noticeHandler() = logNotice;
     kept().clear();
 }

@@ -11,11 +11,8 @@
 #include <windows.h>
 #else
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -25,7 +22,9 @@ namespace {
 // The writers' lock covers one byte far beyond any real end of file, so it
 // never covers data that readers read, and it never moves as the file grows.
 constexpr qint64 kLockOffset = Q_INT64_C(0x7FFFFFFF00000000);
-// Where no wait in the kernel can be bounded, the lock is tried this often.
+// A lock held by another workstation is tried again this often until the
+// wait's bound: a wait in the kernel could not be bounded without a timer
+// signal, a process-wide side effect.
 constexpr int kLockPollMs = 2;
 
 FileIo::WriteCalls& writeCalls()
@@ -174,10 +173,8 @@ struct flock sentinel(short type)
 // Open-file-description locks belong to this open file, not to the process,
 // so another close of the same file elsewhere in the process keeps them.
 constexpr int kTryLock = F_OFD_SETLK;
-constexpr int kWaitLock = F_OFD_SETLKW;
 #else
 constexpr int kTryLock = F_SETLK;
-constexpr int kWaitLock = F_SETLKW;
 #endif
 
 bool busy(int error)
@@ -204,71 +201,6 @@ FileIo::Lock pollLock(int fd, int tryCommand, struct flock lock, int timeoutMs)
     return FileIo::Lock::Taken;
 }
 
-#ifdef SIGEV_THREAD_ID
-void onWake(int) {}
-
-// Waits in the kernel, where waiters are served as the holder lets go, and
-// has a timer signal interrupt the wait every 50 ms to look at the clock.
-FileIo::Lock waitLock(int fd, int tryCommand, int waitCommand, struct flock lock, int timeoutMs)
-{
-    static const int wakeSignal = [] {
-        const int signal = SIGRTMIN + 4;
-        struct sigaction action
-        {
-        };
-        action.sa_handler = onWake;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signal, &action, nullptr);
-        return signal;
-    }();
-    sigset_t wake;
-    sigset_t previous;
-    sigemptyset(&wake);
-    sigaddset(&wake, wakeSignal);
-    ::pthread_sigmask(SIG_UNBLOCK, &wake, &previous);
-    struct sigevent event
-    {
-    };
-    event.sigev_notify = SIGEV_THREAD_ID;
-    event.sigev_signo = wakeSignal;
-    event._sigev_un._tid = ::gettid();
-    timer_t timer;
-    FileIo::Lock result;
-    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
-        result = pollLock(fd, tryCommand, lock, timeoutMs);
-    } else {
-        const struct itimerspec tick
-        {
-            {0, 50'000'000}, { 0, 50'000'000 }
-        };
-        ::timer_settime(timer, 0, &tick, nullptr);
-        const QDeadlineTimer deadline(timeoutMs);
-        for (;;) {
-            if (::fcntl(fd, waitCommand, &lock) == 0) {
-                result = FileIo::Lock::Taken;
-                break;
-            }
-            if (errno != EINTR) {
-                result = failedLock(errno);
-                break;
-            }
-            if (deadline.hasExpired()) {
-                result = FileIo::Lock::TimedOut;
-                break;
-            }
-        }
-        ::timer_delete(timer);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return result;
-}
-#else
-FileIo::Lock waitLock(int fd, int tryCommand, int waitCommand, struct flock lock, int timeoutMs)
-{
-    Q_UNUSED(waitCommand)
-    return pollLock(fd, tryCommand, lock, timeoutMs);
-}
-#endif
 } // namespace
 
 FileIo::Handle FileIo::openOrCreate(const QString& path, QString* error)
@@ -536,19 +468,17 @@ FileIo::Lock FileIo::lockExclusive(Handle handle, int timeoutMs)
     const int fd = int(handle);
     struct flock lock = sentinel(F_WRLCK);
     int tryCommand = kTryLock;
-    int waitCommand = kWaitLock;
     if (::fcntl(fd, tryCommand, &lock) == 0)
         return Lock::Taken;
     if (errno == EINVAL && tryCommand != F_SETLK) {
         // A kernel without open-file-description locks: the process's own.
         tryCommand = F_SETLK;
-        waitCommand = F_SETLKW;
         if (::fcntl(fd, tryCommand, &lock) == 0)
             return Lock::Taken;
     }
     if (!busy(errno))
         return failedLock(errno);
-    return waitLock(fd, tryCommand, waitCommand, lock, timeoutMs);
+    return pollLock(fd, tryCommand, lock, timeoutMs);
 }
 
 void FileIo::unlock(Handle handle)

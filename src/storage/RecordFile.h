@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class KeptFields;
 
 // A file of fixed-size records with no header, in the data folder. Records are
 // only appended or rewritten in place, so a record's position is its identity.
@@ -68,11 +71,13 @@ Status forEach(const QString& fileName, int recordSize, const Selector& selects,
 // any time. Nothing is kept from a scan stopped early, from a file changed
 // during the scan or just before it, or when the fields passed would take
 // too much memory.
-// A sieve is one object for the whole run; its address tells it apart.
+// A sieve is one object for the whole run, and keeps what it found itself.
 struct Sieve
 {
     bool (*passes)(const char* record);
     std::vector<FieldSpec> fields;
+    // What the last whole scan through the sieve passed, while it holds.
+    mutable std::shared_ptr<const KeptFields> kept = {};
 };
 Status forEach(const QString& fileName, int recordSize, const Sieve& sieve, const Selector& selects,
                const Visitor& visit);

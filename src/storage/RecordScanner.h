@@ -91,11 +91,11 @@ RecordFile::Status scan(FileIo::Handle handle, int recordSize, qint64 total, con
     // selection reads the cached pages where they are and only the records it
     // takes are copied. A selection that takes many records of a window has
     // them copied anyway, and reading the rest in blocks is then cheaper
-    // than mapping it. Reading every record in blocks instead would copy the
-    // whole file each time: the agenda on an archive just changed (the
-    // benchmark's agenda/query-changed row, and every showing on a network
-    // folder) takes twice as long, past its target, so the mapping stays,
-    // with MappedView's guard against a file cut short meanwhile.
+    // than mapping it. Reading every record in blocks instead copies the
+    // whole file at every scan, and the agenda on an archive just changed
+    // (the benchmark's agenda/query-changed row, and every showing on a
+    // network folder) reads every record: the mapping stays, with
+    // MappedView's guard against a file cut short meanwhile.
     const qint64 granularity = MappedView::granularity();
     const qint64 perWindow = qMax<qint64>(1, kWindowSize / recordSize);
     std::vector<char> copy(static_cast<size_t>(recordSize));

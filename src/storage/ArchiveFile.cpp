@@ -138,15 +138,16 @@ std::optional<qint64> ArchiveFile::append(const QByteArray& record, QString* err
     if (written.ok())
         return index;
     *error = written.error;
-    if (!written.differs) {
-        // Cut back to the last whole record: no fragment of this one stays.
+    const qint64 end = written.differs ? count() : index;
+    if (end <= index + 1) {
+        // Cut back to the last whole record: no fragment of this one stays,
+        // and no record that did not arrive as it was written.
         if (FileIo::truncate(m_handle, index * m_recordSize))
             FileIo::flush(m_handle);
         return std::nullopt;
     }
-    // Another program wrote where this record went, past the locks: what it
-    // wrote stays, and this record is tried once more at the new end.
-    const qint64 end = qMax(index + 1, count());
+    // Another program appended past the locks: what it wrote stays, and this
+    // record is tried once more at the new end.
     if (writeRecord(end, record).ok()) {
         error->clear();
         return end;

@@ -6,11 +6,14 @@
 #include "storage/FileIo.h"
 #include "storage/RecordFile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -180,6 +183,61 @@ private Q_SLOTS:
         QCOMPARE(found.duplicated, 0);
         QCOMPARE(found.whole, appenders.reported);
         QVERIFY(!QFileInfo::exists(QDir(m_share->served).filePath(TSchedaAppuntamento::fileName() + "-lock")));
+    }
+
+    void lockFileLeftBehind_data()
+    {
+        QTest::addColumn<bool>("sameHost");
+        QTest::addColumn<bool>("processGone");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("takenOver");
+        QTest::newRow("this host, process gone, 10 s old") << true << true << 10 << true;
+        QTest::newRow("this host, process gone, just taken") << true << true << 0 << false;
+        QTest::newRow("this host, process running, 10 s old") << true << false << 10 << false;
+        QTest::newRow("another host, 10 s old") << false << false << 10 << false;
+        QTest::newRow("another host, 2 minutes old") << false << false << 120 << true;
+    }
+
+    void lockFileLeftBehind()
+    {
+        // A save on a network folder finds the lock file of a program that
+        // stopped in the middle of its save, or of one saving now.
+        QFETCH(bool, sameHost);
+        QFETCH(bool, processGone);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, takenOver);
+        m_share = std::make_unique<Share>();
+        m_share->simulate();
+        FileIo::setSimulatedShareForTests(true);
+        DataFolder::setForTests(m_share->workstation[0]);
+        QStringList notices;
+        RecordFile::setNoticeHandler([&](const QString& text) { notices.append(text); });
+        RecordFile::setLockWaitForTests(300);
+        qint64 pid = QCoreApplication::applicationPid();
+        if (processGone) {
+            QProcess gone;
+            gone.start(QStringLiteral(STORAGE_HELPER), {});
+            QVERIFY(gone.waitForStarted());
+            pid = gone.processId();
+            QVERIFY(gone.waitForFinished());
+        }
+        const QString host = sameHost ? QSysInfo::machineHostName() : QStringLiteral("cassa-2");
+        const QByteArray lock = host.toUtf8() + '\n' + QByteArray::number(pid) + "\nanna\n" +
+                                QByteArray::number(QDateTime::currentMSecsSinceEpoch() - ageSeconds * 1000) + '\n';
+        const QString lockPath = QDir(m_share->served).filePath(TSchedaAppuntamento::fileName() + "-lock");
+        {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lock);
+        }
+        const auto appended = RecordFile::append(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
+                                                 StoragePattern::appointment(0, 0));
+        QCOMPARE(bool(appended), takenOver);
+        QCOMPARE(QFileInfo::exists(lockPath), !takenOver);
+        // Told only when another host's lock file was taken over, naming it.
+        QCOMPARE(notices.size(), takenOver && !sameHost ? 1 : 0);
+        if (!notices.isEmpty())
+            QVERIFY(notices.constFirst().contains(QStringLiteral("cassa-2")));
     }
 
     void agendaNeverShowsAnOlderList_data() { kinds(); }

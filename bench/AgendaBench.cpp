@@ -9,6 +9,7 @@
 #include "agenda/AgendaSelection.h"
 #include "agenda/TfrmAgenda.h"
 #include "reports/ListBox.h"
+#include "storage/FileIo.h"
 #include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 
@@ -69,6 +70,16 @@ void query(benchmark::State& state, qint64 n, Path path)
     state.counters["lines"] = double(lines);
 }
 
+// The same on a network folder, whose times cannot show a change: nothing is
+// kept, every showing reads every record (the folder is a local one that the
+// storage takes for a network one).
+void networkQuery(benchmark::State& state, qint64 n)
+{
+    FileIo::setSimulatedShareForTests(true);
+    query(state, n, Path::Full);
+    FileIo::resetForTests();
+}
+
 // The agenda screen itself, shown as the launcher shows it: its FormShow
 // loads the list, sets the pictures and plays the alert; timed until the
 // first rows of the list are painted.
@@ -110,6 +121,11 @@ std::string AgendaBench::queryName(qint64 n, Path path)
 }
 
 namespace {
+std::string networkName(qint64 n)
+{
+    return "agenda/query/network/" + Bench::sizeLabel(n);
+}
+
 std::string shownName(qint64 n, Path path)
 {
     return std::string("agenda/shown-painted/") + AgendaBench::pathName(path) + "/" + Bench::sizeLabel(n);
@@ -124,6 +140,7 @@ void registerAgendaBenchmarks()
             Bench::add(queryName(n, path), [n, path](benchmark::State& state) { query(state, n, path); });
             Bench::add(shownName(n, path), [n, path](benchmark::State& state) { shown(state, n, path); });
         }
+        Bench::add(networkName(n), [n](benchmark::State& state) { networkQuery(state, n); });
         const std::string size = Bench::sizeLabel(n);
         const std::string read = Bench::readName("appointments", n);
         // The full reading comes as close to the plain read as a scan of this
@@ -133,6 +150,8 @@ void registerAgendaBenchmarks()
         Bench::addRow({"1", "Agenda, shown again over the archive unchanged: imminent rule, lines, sort, " + size,
                        queryName(n, Path::Kept), n == 100000 ? 20.0 : (n == 1000000 ? 200.0 : 0.0), "", 0, false, false,
                        "kept"});
+        Bench::addRow({"1", "Agenda on a network folder, every showing: read, imminent rule, lines, sort, " + size,
+                       networkName(n), 0, read, 1.2, false, false, "full"});
         const double shownLimit = n == 100000 ? 50 : (n == 1000000 ? 300 : 0);
         for (const Path path : {Path::Full, Path::Kept})
             Bench::addRow({"2",

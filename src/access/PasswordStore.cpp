@@ -70,6 +70,19 @@ QByteArray encode(const IniText& ini)
     return encoder(ini.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// A password file holds one short section: anything much larger is not one,
+// and reading it whole would hold up every login.
+constexpr qint64 kLargestFile = 16 * 1024;
+
+// The whole file, or the error that refuses it.
+QByteArray readBounded(QFile& file, QString* error)
+{
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    if (bytes.size() > kLargestFile)
+        *error = QStringLiteral("the password file is larger than %1 bytes").arg(kLargestFile);
+    return bytes;
+}
+
 bool sameName(const QString& a, const QString& b)
 {
     // INI names are compared without regard to case, as the platform's INI files are.
@@ -94,8 +107,12 @@ PasswordStore::ReadResult PasswordStore::readFile(const QString& path)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return {QString(), file.errorString()};
+    QString error;
+    const QByteArray bytes = readBounded(file, &error);
+    if (!error.isEmpty())
+        return {QString(), error};
     bool inSection = false;
-    for (const QString& line : decode(file.readAll()).lines) {
+    for (const QString& line : decode(bytes).lines) {
         if (isSection(line)) {
             inSection = sameName(sectionName(line), kSection);
             continue;
@@ -119,7 +136,11 @@ QString PasswordStore::write(const QString& value)
                 return QStringLiteral("read-only");
             if (!existing.open(QIODevice::ReadOnly))
                 return existing.errorString();
-            ini = decode(existing.readAll());
+            QString error;
+            const QByteArray bytes = readBounded(existing, &error);
+            if (!error.isEmpty())
+                return error;
+            ini = decode(bytes);
         }
     }
     QStringList& lines = ini.lines;

@@ -1,8 +1,7 @@
 #include "backup/ArchiveCopy.h"
 
+#include "storage/ArchiveFile.h"
 #include "storage/FileIo.h"
-#include "storage/RecordFile.h"
-#include "storage/RollbackJournal.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -56,32 +55,19 @@ QString writeCopy(const Read& read, qint64 size, const QString& source, const QS
     return error;
 }
 
+// Copies an archive as a writer would see it: under the writers' lock (so a
+// save on another workstation waits), after a rewrite cut short was put back.
 QString copyArchive(const QString& source, int recordSize, const QString& target, ArchiveCopy::Copied* copied)
 {
-    QString error;
-    const FileIo::Handle in = FileIo::openExisting(source, &error);
-    if (in == FileIo::InvalidHandle)
-        return QStringLiteral("open %1: %2").arg(source, error.isEmpty() ? QStringLiteral("missing") : error);
-    switch (FileIo::lockExclusive(in, RecordFile::LockWaitMs)) {
-    case FileIo::Lock::Taken:
-    case FileIo::Lock::Unsupported: // a file system without locks: as unshared
-        break;
-    case FileIo::Lock::TimedOut:
-        FileIo::close(in);
-        return QStringLiteral("%1: locked by another workstation").arg(source);
-    case FileIo::Lock::Failed:
-        error = failure(QStringLiteral("lock"), source);
-        FileIo::close(in);
-        return error;
-    }
-    error = RollbackJournal::restore(in, source, recordSize);
-    if (error.isEmpty()) {
-        copied->modifiedMs = modifiedMs(source);
-        error = writeCopy([in](qint64 offset, char* data, qint64 n) { return FileIo::readAt(in, offset, data, n); },
-                          FileIo::size(in), source, target, copied);
-    }
-    FileIo::close(in); // and so unlocked
-    return error;
+    if (!QFileInfo::exists(source))
+        return QStringLiteral("open %1: missing").arg(source);
+    const ArchiveFile archive(source, recordSize, ArchiveFile::Use::Write);
+    if (!archive.isOpen())
+        return QStringLiteral("%1: %2").arg(source, archive.error());
+    copied->modifiedMs = modifiedMs(source);
+    const FileIo::Handle in = archive.handle();
+    return writeCopy([in](qint64 offset, char* data, qint64 n) { return FileIo::readAt(in, offset, data, n); },
+                     FileIo::size(in), source, target, copied);
 }
 } // namespace
 

@@ -7,7 +7,15 @@
 
 void CountedText::store(char* field, int capacity, const QString& text)
 {
-    QByteArray bytes = Cp1252::encode(Text::trim(text).left(255));
+    // Typing never gives a control character; one that came with a paste is
+    // a blank, as a tab or a line break shows.
+    QString clean = text;
+    for (QChar& c : clean)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    // Trimmed again once converted: a character may become a blank only then
+    // (an en space, U+2002, is 0x20 in Windows-1252).
+    QByteArray bytes = trimmed(Cp1252::encode(Text::trim(clean).left(255))).toByteArray();
     // A best-fit replacement may be several bytes, so the cut is made on the bytes.
     bytes.truncate(qMin(capacity, 255));
     const qsizetype length = bytes.size();

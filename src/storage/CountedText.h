@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 
 // A text field of capacity N (1 to 255) stored as one length byte followed by
 // N bytes of Windows-1252 text.
@@ -35,11 +36,6 @@ inline QByteArrayView trimmed(QByteArrayView stored)
 // Whether two short stored texts (a flag, a date) have the same bytes.
 inline bool same(QByteArrayView a, QByteArrayView b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 } // namespace CountedText

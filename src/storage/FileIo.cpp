@@ -1,19 +1,20 @@
 #include "storage/FileIo.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #endif
 
@@ -21,7 +22,9 @@ namespace {
 // The writers' lock covers one byte far beyond any real end of file, so it
 // never covers data that readers read, and it never moves as the file grows.
 constexpr qint64 kLockOffset = Q_INT64_C(0x7FFFFFFF00000000);
-// Where no wait in the kernel can be bounded, the lock is tried this often.
+// A lock held by another workstation is tried again this often until the
+// wait's bound: a wait in the kernel could not be bounded without a timer
+// signal, a process-wide side effect.
 constexpr int kLockPollMs = 2;
 
 FileIo::WriteCalls& writeCalls()
@@ -29,10 +32,45 @@ FileIo::WriteCalls& writeCalls()
     static FileIo::WriteCalls calls = FileIo::systemWriteCalls();
     return calls;
 }
+
+// The simulated workstation of setSimulatedShareForTests: the size of each
+// open file as this process sees it.
+struct Simulation
+{
+    bool on = false;
+    QHash<FileIo::Handle, qint64> sizes;
+};
+Simulation& simulation()
+{
+    static Simulation state;
+    return state;
+}
+
+// What the file system says, bypassing the simulation.
+qint64 systemSize(FileIo::Handle handle);
+
+FileIo::Handle opened(FileIo::Handle handle)
+{
+    if (simulation().on && handle != FileIo::InvalidHandle)
+        simulation().sizes.insert(handle, systemSize(handle));
+    return handle;
+}
+
+QHash<QString, FileIo::Folder>& knownFolders()
+{
+    static QHash<QString, FileIo::Folder> folders;
+    return folders;
+}
+
+// The folder's file system as the system describes it.
+FileIo::Folder describe(const QString& folder);
 } // namespace
 
 bool FileIo::writeAt(Handle handle, qint64 offset, const char* data, qint64 size)
 {
+    // On the way to the server.
+    if (simulation().on)
+        QThread::usleep(500);
     qint64 done = 0;
     while (done < size) {
         const qint64 n = writeCalls().write(handle, offset + done, data + done, size - done);
@@ -40,7 +78,33 @@ bool FileIo::writeAt(Handle handle, qint64 offset, const char* data, qint64 size
             return false;
         done += n;
     }
+    if (simulation().on && simulation().sizes.contains(handle))
+        simulation().sizes[handle] = qMax(simulation().sizes.value(handle), offset + size);
     return true;
+}
+
+qint64 FileIo::size(Handle handle)
+{
+    if (simulation().on && simulation().sizes.contains(handle))
+        return simulation().sizes.value(handle);
+    return systemSize(handle);
+}
+
+FileIo::Folder FileIo::folderOf(const QString& path)
+{
+    if (simulation().on)
+        return {QStringLiteral("simulated share"), false, false};
+    const QString folder = QFileInfo(path).absolutePath();
+    auto known = knownFolders().constFind(folder);
+    if (known == knownFolders().constEnd())
+        known = knownFolders().insert(folder, describe(folder));
+    return *known;
+}
+
+void FileIo::setSimulatedShareForTests(bool on)
+{
+    simulation() = {};
+    simulation().on = on;
 }
 
 bool FileIo::flush(Handle handle)
@@ -56,12 +120,14 @@ void FileIo::setWriteCallsForTests(const WriteCalls& calls)
 void FileIo::resetForTests()
 {
     writeCalls() = systemWriteCalls();
+    simulation() = {};
+    knownFolders().clear();
 }
 
 #ifndef Q_OS_WIN
 
 namespace {
-QString folderOf(const QString& path)
+QString parentOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QStringLiteral(".") : path.left(qMax<qsizetype>(slash, 1));
@@ -76,6 +142,19 @@ void setError(QString* error)
 {
     if (error)
         *error = FileIo::lastError();
+}
+
+// Opens a file for reading only. A folder opens that way too, but is no file.
+int openReadOnly(const QString& path)
+{
+    const int fd = openNative(path, O_RDONLY);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
 }
 
 struct flock sentinel(short type)
@@ -94,10 +173,8 @@ struct flock sentinel(short type)
 // Open-file-description locks belong to this open file, not to the process,
 // so another close of the same file elsewhere in the process keeps them.
 constexpr int kTryLock = F_OFD_SETLK;
-constexpr int kWaitLock = F_OFD_SETLKW;
 #else
 constexpr int kTryLock = F_SETLK;
-constexpr int kWaitLock = F_SETLKW;
 #endif
 
 bool busy(int error)
@@ -124,71 +201,6 @@ FileIo::Lock pollLock(int fd, int tryCommand, struct flock lock, int timeoutMs)
     return FileIo::Lock::Taken;
 }
 
-#ifdef SIGEV_THREAD_ID
-void onWake(int) {}
-
-// Waits in the kernel, where waiters are served as the holder lets go, and
-// has a timer signal interrupt the wait every 50 ms to look at the clock.
-FileIo::Lock waitLock(int fd, int tryCommand, int waitCommand, struct flock lock, int timeoutMs)
-{
-    static const int wakeSignal = [] {
-        const int signal = SIGRTMIN + 4;
-        struct sigaction action
-        {
-        };
-        action.sa_handler = onWake;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signal, &action, nullptr);
-        return signal;
-    }();
-    sigset_t wake;
-    sigset_t previous;
-    sigemptyset(&wake);
-    sigaddset(&wake, wakeSignal);
-    ::pthread_sigmask(SIG_UNBLOCK, &wake, &previous);
-    struct sigevent event
-    {
-    };
-    event.sigev_notify = SIGEV_THREAD_ID;
-    event.sigev_signo = wakeSignal;
-    event._sigev_un._tid = ::gettid();
-    timer_t timer;
-    FileIo::Lock result;
-    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
-        result = pollLock(fd, tryCommand, lock, timeoutMs);
-    } else {
-        const struct itimerspec tick
-        {
-            {0, 50'000'000}, { 0, 50'000'000 }
-        };
-        ::timer_settime(timer, 0, &tick, nullptr);
-        const QDeadlineTimer deadline(timeoutMs);
-        for (;;) {
-            if (::fcntl(fd, waitCommand, &lock) == 0) {
-                result = FileIo::Lock::Taken;
-                break;
-            }
-            if (errno != EINTR) {
-                result = failedLock(errno);
-                break;
-            }
-            if (deadline.hasExpired()) {
-                result = FileIo::Lock::TimedOut;
-                break;
-            }
-        }
-        ::timer_delete(timer);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return result;
-}
-#else
-FileIo::Lock waitLock(int fd, int tryCommand, int waitCommand, struct flock lock, int timeoutMs)
-{
-    Q_UNUSED(waitCommand)
-    return pollLock(fd, tryCommand, lock, timeoutMs);
-}
-#endif
 } // namespace
 
 FileIo::Handle FileIo::openOrCreate(const QString& path, QString* error)
@@ -196,13 +208,13 @@ FileIo::Handle FileIo::openOrCreate(const QString& path, QString* error)
     for (int attempt = 0; attempt < 3; ++attempt) {
         int fd = openNative(path, O_RDWR);
         if (fd >= 0)
-            return fd;
+            return opened(fd);
         if (errno != ENOENT)
             break;
         fd = openNative(path, O_RDWR | O_CREAT | O_EXCL);
         if (fd >= 0) {
             if (flushFolderOf(path))
-                return fd;
+                return opened(fd);
             setError(error);
             ::close(fd);
             return InvalidHandle;
@@ -215,12 +227,63 @@ FileIo::Handle FileIo::openOrCreate(const QString& path, QString* error)
     return InvalidHandle;
 }
 
+FileIo::Handle FileIo::openForReading(const QString& path, QString* error)
+{
+    const int fd = openReadOnly(path);
+    if (fd >= 0)
+        return opened(fd);
+    if (errno != ENOENT) {
+        setError(error);
+        return InvalidHandle;
+    }
+    QString createError;
+    const Handle created = openOrCreate(path, &createError);
+    const int reason = errno;
+    // A folder this user may only read: there is nothing in it to read.
+    if (created == InvalidHandle && (reason == EACCES || reason == EROFS || reason == EPERM) && !exists(path))
+        return InvalidHandle;
+    if (error)
+        *error = createError;
+    return created;
+}
+
 FileIo::Handle FileIo::openExisting(const QString& path, QString* error)
 {
-    const int fd = openNative(path, O_RDWR);
+    const int fd = openReadOnly(path);
     if (fd < 0 && errno != ENOENT)
         setError(error);
-    return fd < 0 ? InvalidHandle : fd;
+    return fd < 0 ? InvalidHandle : opened(fd);
+}
+
+FileIo::Handle FileIo::createNew(const QString& path, bool* existed)
+{
+    *existed = false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = openNative(path, O_RDWR | O_CREAT | O_EXCL);
+        if (fd >= 0)
+            return opened(fd);
+        const int reason = errno;
+        if (reason == EEXIST) {
+            *existed = true;
+            return InvalidHandle;
+        }
+        // SFTP (sshfs) has no answer for a name that is already there: it
+        // comes back as a refusal. Opening the name tells the two apart; a
+        // name gone again meanwhile is tried once more.
+        if (reason != EPERM && reason != EACCES && reason != EIO)
+            break;
+        const int there = openNative(path, O_RDONLY);
+        if (there >= 0) {
+            ::close(there);
+            *existed = true;
+            return InvalidHandle;
+        }
+        if (errno != ENOENT || attempt == 4) {
+            errno = reason;
+            break;
+        }
+    }
+    return InvalidHandle;
 }
 
 FileIo::Handle FileIo::create(const QString& path, QString* error)
@@ -228,13 +291,15 @@ FileIo::Handle FileIo::create(const QString& path, QString* error)
     const int fd = openNative(path, O_RDWR | O_CREAT | O_TRUNC);
     if (fd < 0)
         setError(error);
-    return fd < 0 ? InvalidHandle : fd;
+    return fd < 0 ? InvalidHandle : opened(fd);
 }
 
 void FileIo::close(Handle handle)
 {
-    if (handle != InvalidHandle)
-        ::close(int(handle));
+    if (handle == InvalidHandle)
+        return;
+    simulation().sizes.remove(handle);
+    ::close(int(handle));
 }
 
 bool FileIo::exists(const QString& path)
@@ -248,13 +313,95 @@ bool FileIo::remove(const QString& path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
-qint64 FileIo::size(Handle handle)
+namespace {
+qint64 systemSize(FileIo::Handle handle)
 {
-    struct stat st;
-    if (::fstat(int(handle), &st) != 0)
-        return -1;
-    return st.st_size;
+#ifdef AT_STATX_FORCE_SYNC
+    // Network file systems keep a file's attributes for a while (sshfs and
+    // NFS for seconds); forcing a fresh look asks the server. Local file
+    // systems answer as for fstat.
+    struct statx st;
+    if (::statx(int(handle), "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &st) == 0)
+        return qint64(st.stx_size);
+#endif
+    struct stat plain;
+    return ::fstat(int(handle), &plain) == 0 ? qint64(plain.st_size) : -1;
 }
+
+// A mount point as /proc/self/mountinfo writes it, with its octal escapes.
+QString unescaped(const QByteArray& field)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
+            out += char(field.mid(i + 1, 3).toInt(nullptr, 8));
+            i += 3;
+        } else {
+            out += field.at(i);
+        }
+    }
+    return QFile::decodeName(out);
+}
+
+// The type and the options of the mount that holds folder.
+QPair<QString, QByteArray> mountOf(const QString& folder)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    const QString path = QDir(folder).canonicalPath();
+    qsizetype longest = -1;
+    QPair<QString, QByteArray> found;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() < 6 || dash < 6 || dash + 3 >= fields.size())
+            continue;
+        const QString point = unescaped(fields.at(4));
+        const bool holds = path == point || point == QLatin1String("/") || path.startsWith(point + QLatin1Char('/'));
+        if (holds && point.size() > longest) {
+            longest = point.size();
+            found = {QString::fromLatin1(fields.at(dash + 1)), fields.at(5) + ',' + fields.at(dash + 3)};
+        }
+    }
+    return found;
+}
+
+bool hasOption(const QByteArray& options, const char* option)
+{
+    return options.split(',').contains(QByteArray(option));
+}
+
+FileIo::Folder describe(const QString& folder)
+{
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return {QStringLiteral("unknown"), true, true};
+    const auto [type, options] = mountOf(folder);
+    switch (quint32(fs.f_type)) {
+    case 0x6969: // NFS: locks go to the server unless the mount keeps them here.
+        return {type, false,
+                !hasOption(options, "nolock") && !hasOption(options, "local_lock=all") &&
+                    !hasOption(options, "local_lock=posix")};
+    case 0x517B:     // SMB
+    case 0xFF534D42: // CIFS
+    case 0xFE534D42: // SMB2: byte-range locks go to the server unless "nobrl".
+        return {type, false, !hasOption(options, "nobrl")};
+    case 0x65735546: // FUSE (sshfs and the like): locks stay on this machine.
+    case 0x73757245: // Coda
+    case 0x5346414F: // AFS
+    case 0x6B414653: // AFS
+    case 0x00C36400: // Ceph
+    case 0x01021997: // 9P
+    case 0x0000564C: // NCP
+    case 0x01161970: // GFS2
+    case 0x7461636F: // OCFS2
+        return {type, false, false};
+    default:
+        return {type, true, true};
+    }
+}
+} // namespace
 
 bool FileIo::stamp(Handle handle, Stamp* stamp)
 {
@@ -262,7 +409,12 @@ bool FileIo::stamp(Handle handle, Stamp* stamp)
     if (::fstat(int(handle), &st) != 0)
         return false;
     const auto ns = [](const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    *stamp = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+    *stamp = {quint64(st.st_dev), quint64(st.st_ino), size(handle), ns(st.st_mtim), ns(st.st_ctim)};
+    if (simulation().on) {
+        // As sshfs shows a file: whole seconds, changed when modified.
+        stamp->modifiedNs -= stamp->modifiedNs % 1000000000;
+        stamp->changedNs = stamp->modifiedNs;
+    }
     return true;
 }
 
@@ -285,7 +437,7 @@ qint64 FileIo::readAt(Handle handle, qint64 offset, char* data, qint64 size)
 
 bool FileIo::flushFolderOf(const QString& path)
 {
-    const int fd = openNative(folderOf(path), O_RDONLY | O_DIRECTORY);
+    const int fd = openNative(parentOf(path), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return false;
     const bool flushed = flush(fd);
@@ -297,27 +449,36 @@ bool FileIo::flushFolderOf(const QString& path)
 
 bool FileIo::truncate(Handle handle, qint64 size)
 {
-    return ::ftruncate(int(handle), off_t(size)) == 0;
+    if (::ftruncate(int(handle), off_t(size)) != 0)
+        return false;
+    if (simulation().on && simulation().sizes.contains(handle))
+        simulation().sizes[handle] = size;
+    return true;
+}
+
+void FileIo::dropCached(Handle handle, qint64 offset, qint64 size)
+{
+    ::posix_fadvise(int(handle), off_t(offset), off_t(size), POSIX_FADV_DONTNEED);
 }
 
 FileIo::Lock FileIo::lockExclusive(Handle handle, int timeoutMs)
 {
+    if (simulation().on)
+        return Lock::Taken; // seen by this workstation alone
     const int fd = int(handle);
     struct flock lock = sentinel(F_WRLCK);
     int tryCommand = kTryLock;
-    int waitCommand = kWaitLock;
     if (::fcntl(fd, tryCommand, &lock) == 0)
         return Lock::Taken;
     if (errno == EINVAL && tryCommand != F_SETLK) {
         // A kernel without open-file-description locks: the process's own.
         tryCommand = F_SETLK;
-        waitCommand = F_SETLKW;
         if (::fcntl(fd, tryCommand, &lock) == 0)
             return Lock::Taken;
     }
     if (!busy(errno))
         return failedLock(errno);
-    return waitLock(fd, tryCommand, waitCommand, lock, timeoutMs);
+    return pollLock(fd, tryCommand, lock, timeoutMs);
 }
 
 void FileIo::unlock(Handle handle)
@@ -354,9 +515,10 @@ HANDLE native(FileIo::Handle handle)
     return reinterpret_cast<HANDLE>(handle);
 }
 
-FileIo::Handle openNative(const QString& path, DWORD disposition, QString* error)
+FileIo::Handle openNative(const QString& path, DWORD disposition, QString* error,
+                          DWORD access = GENERIC_READ | GENERIC_WRITE)
 {
-    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), access,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
@@ -366,7 +528,30 @@ FileIo::Handle openNative(const QString& path, DWORD disposition, QString* error
         SetLastError(code);
         return FileIo::InvalidHandle;
     }
-    return reinterpret_cast<FileIo::Handle>(h);
+    return opened(reinterpret_cast<FileIo::Handle>(h));
+}
+
+qint64 systemSize(FileIo::Handle handle)
+{
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(native(handle), &size))
+        return -1;
+    return size.QuadPart;
+}
+
+FileIo::Folder describe(const QString& folder)
+{
+    const QString root = QDir::toNativeSeparators(QDir(folder).absolutePath().left(3));
+    wchar_t name[MAX_PATH + 1] = {};
+    GetVolumeInformationW(reinterpret_cast<const wchar_t*>(root.utf16()), nullptr, 0, nullptr, nullptr, nullptr, name,
+                          MAX_PATH + 1);
+    const QString type = QString::fromWCharArray(name);
+    // A network drive's locks cannot be proven to reach the other machines
+    // from here; its times are the server's, cached.
+    if (GetDriveTypeW(reinterpret_cast<const wchar_t*>(root.utf16())) == DRIVE_REMOTE ||
+        folder.startsWith(QLatin1String("//")))
+        return {type, false, false};
+    return {type, true, true};
 }
 
 OVERLAPPED at(qint64 offset)
@@ -388,9 +573,31 @@ FileIo::Handle FileIo::openOrCreate(const QString& path, QString* error)
     return h;
 }
 
+FileIo::Handle FileIo::openForReading(const QString& path, QString* error)
+{
+    const Handle h = openNative(path, OPEN_EXISTING, error, GENERIC_READ);
+    if (h != InvalidHandle || GetLastError() != ERROR_FILE_NOT_FOUND)
+        return h;
+    QString createError;
+    const Handle created = openOrCreate(path, &createError);
+    // A folder this user may only read: there is nothing in it to read.
+    if (created == InvalidHandle && GetLastError() == ERROR_ACCESS_DENIED && !exists(path))
+        return InvalidHandle;
+    if (error)
+        *error = createError;
+    return created;
+}
+
 FileIo::Handle FileIo::openExisting(const QString& path, QString* error)
 {
-    return openNative(path, OPEN_EXISTING, error);
+    return openNative(path, OPEN_EXISTING, error, GENERIC_READ);
+}
+
+FileIo::Handle FileIo::createNew(const QString& path, bool* existed)
+{
+    const Handle h = openNative(path, CREATE_NEW, nullptr);
+    *existed = h == InvalidHandle && GetLastError() == ERROR_FILE_EXISTS;
+    return h;
 }
 
 FileIo::Handle FileIo::create(const QString& path, QString* error)
@@ -403,8 +610,10 @@ FileIo::Handle FileIo::create(const QString& path, QString* error)
 
 void FileIo::close(Handle handle)
 {
-    if (handle != InvalidHandle)
-        CloseHandle(native(handle));
+    if (handle == InvalidHandle)
+        return;
+    simulation().sizes.remove(handle);
+    CloseHandle(native(handle));
 }
 
 bool FileIo::exists(const QString& path)
@@ -415,14 +624,6 @@ bool FileIo::exists(const QString& path)
 bool FileIo::remove(const QString& path)
 {
     return DeleteFileW(reinterpret_cast<const wchar_t*>(path.utf16()));
-}
-
-qint64 FileIo::size(Handle handle)
-{
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(native(handle), &size))
-        return -1;
-    return size.QuadPart;
 }
 
 bool FileIo::stamp(Handle handle, Stamp* stamp)
@@ -468,11 +669,23 @@ bool FileIo::truncate(Handle handle, qint64 size)
 {
     LARGE_INTEGER pos;
     pos.QuadPart = size;
-    return SetFilePointerEx(native(handle), pos, nullptr, FILE_BEGIN) && SetEndOfFile(native(handle));
+    if (!SetFilePointerEx(native(handle), pos, nullptr, FILE_BEGIN) || !SetEndOfFile(native(handle)))
+        return false;
+    if (simulation().on && simulation().sizes.contains(handle))
+        simulation().sizes[handle] = size;
+    return true;
+}
+
+void FileIo::dropCached(Handle, qint64, qint64)
+{
+    // Reads of a file opened on a network drive go to the server once its
+    // writes are flushed.
 }
 
 FileIo::Lock FileIo::lockExclusive(Handle handle, int timeoutMs)
 {
+    if (simulation().on)
+        return Lock::Taken; // seen by this workstation alone
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         OVERLAPPED ov = at(kLockOffset);

@@ -15,15 +15,25 @@ constexpr Handle InvalidHandle = -1;
 // processes; creates it empty only when it does not exist. An existing file
 // that cannot be opened is an error: it is never emptied or recreated.
 Handle openOrCreate(const QString& path, QString* error);
-// Opens an existing file for reading and writing; InvalidHandle, with the
-// error left empty, when there is no such file.
+// Opens the existing file for reading only, so that a folder or a file this
+// user may not write can still be read. A missing file is created empty, as
+// by openOrCreate; where the folder does not let it be created, the result is
+// InvalidHandle with the error left empty: there is nothing to read.
+Handle openForReading(const QString& path, QString* error);
+// Opens an existing file for reading; InvalidHandle, with the error left
+// empty, when there is no such file.
 Handle openExisting(const QString& path, QString* error);
+// Creates the file only when there is none; InvalidHandle, with existed
+// set, when there is one.
+Handle createNew(const QString& path, bool* existed);
 // Creates the file, or empties the one there.
 Handle create(const QString& path, QString* error);
 void close(Handle handle);
 bool exists(const QString& path);
 bool remove(const QString& path);
 
+// The size as the file system holds it now: on a network folder it asks the
+// server instead of trusting attributes this machine keeps for a while.
 qint64 size(Handle handle);
 // Reads up to size bytes at offset; the number read, or -1.
 qint64 readAt(Handle handle, qint64 offset, char* data, qint64 size);
@@ -35,6 +45,9 @@ bool flush(Handle handle);
 // the folder that holds it.
 bool flushFolderOf(const QString& path);
 bool truncate(Handle handle, qint64 size);
+// Forgets what this machine keeps of the bytes, so that the next read of them
+// asks the disk or the server: how a write is checked on a network folder.
+void dropCached(Handle handle, qint64 offset, qint64 size);
 
 // What tells one state of a file from another without reading it: which file
 // it is, its size, and when its content and its metadata last changed
@@ -58,6 +71,23 @@ struct Stamp
 // False when the system cannot tell.
 bool stamp(Handle handle, Stamp* stamp);
 
+// Where a folder lives, as far as the archives in it are concerned.
+struct Folder
+{
+    // The file system's name, for the notes: "ext4", "nfs", "fuse.sshfs"...
+    QString type;
+    // A disk of this machine, whose times show every change. On network and
+    // FUSE file systems times are kept in whole seconds and cached by each
+    // workstation, so they cannot tell that a file changed.
+    bool local = true;
+    // Whether a byte-range lock taken here is seen by every other machine
+    // that uses the folder. True on local disks, and on NFS and SMB mounts
+    // whose options send locks to the server; elsewhere it cannot be proven.
+    bool locksShared = true;
+};
+// What the folder holding path is. Found once per folder and remembered.
+Folder folderOf(const QString& path);
+
 enum class Lock { Taken, TimedOut, Unsupported, Failed };
 // The writers' exclusive lock, held until unlock or close: an open-file
 // lock on one byte far beyond any real end of file, so readers never meet it.
@@ -78,5 +108,13 @@ struct WriteCalls
 };
 WriteCalls systemWriteCalls();
 void setWriteCallsForTests(const WriteCalls& calls);
+
+// Test seam: this process becomes one workstation on a shared network folder
+// as sshfs shows it: its byte-range locks reach no other workstation, a
+// file's size is the one seen when this process opened it (moved on by its
+// own writes), every write takes half a millisecond to reach the server, and
+// times come in whole seconds, the change time equal to the modification
+// time. Two processes with it on are two workstations.
+void setSimulatedShareForTests(bool on);
 void resetForTests();
 } // namespace FileIo

@@ -5,17 +5,24 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class KeptFields;
 
 // A file of fixed-size records with no header, in the data folder. Records are
 // only appended or rewritten in place, so a record's position is its identity.
 // Each operation below is one user action: it opens the file (creating it empty
 // only when it does not exist), does its work and closes it again.
 // Failures come back as an error text; the screens turn it into their message.
-// A failed write leaves the file as it was before the action: an append is cut
-// back to the last whole record, a rewrite puts the old record back (or leaves
-// its rollback journal, so that the next action on the file puts it back).
+// Reading opens the file for reading only, so a folder the user may not write
+// can still be consulted; a missing archive there reads as empty.
+// Every write is read back from the disk (or the server) once flushed; one
+// that did not arrive whole is a failed write. A failed write leaves the file
+// as it was before the action: an append is cut back to the last whole
+// record, a rewrite puts the old record back (or leaves its rollback journal,
+// so that the next writer puts it back; readers meanwhile read the old record).
 namespace RecordFile {
 template <class T> struct Result
 {
@@ -64,20 +71,31 @@ Status forEach(const QString& fileName, int recordSize, const Selector& selects,
 // any time. Nothing is kept from a scan stopped early, from a file changed
 // during the scan or just before it, or when the fields passed would take
 // too much memory.
-// A sieve is one object for the whole run; its address tells it apart.
+// A sieve is one object for the whole run, and keeps what it found itself.
 struct Sieve
 {
     bool (*passes)(const char* record);
     std::vector<FieldSpec> fields;
+    // What the last whole scan through the sieve passed, while it holds.
+    mutable std::shared_ptr<const KeptFields> kept = {};
 };
 Status forEach(const QString& fileName, int recordSize, const Sieve& sieve, const Selector& selects,
                const Visitor& visit);
+
+// What the user should hear of, once, though no action failed: another
+// host's lock file taken over, a journal that no longer matched its archive
+// kept aside. By default it goes to the log; the program shows it.
+using NoticeHandler = std::function<void(const QString& text)>;
+void setNoticeHandler(const NoticeHandler& handler);
 
 // How long a write waits for another workstation's write to end before it
 // fails, rather than freezing the program.
 constexpr int LockWaitMs = 5000;
 // Test seam: wait this long instead.
 void setLockWaitForTests(int milliseconds);
+// Test seam: a file counts as settled once its times are this old, instead
+// of a few seconds.
+void setSettledAfterForTests(int milliseconds);
 // Test seam: how many records are kept for the file and the sieve, or -1
 // when none are.
 qint64 keptForTests(const QString& fileName, int recordSize, const Sieve& sieve);

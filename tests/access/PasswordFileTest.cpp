@@ -7,6 +7,7 @@
 #include "app/TfrmAvvio.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -111,6 +112,22 @@ private Q_SLOTS:
             QVERIFY(frmPassword->isVisible());
         }
         QCOMPARE(m_fixture.readFile(kFile), contents);
+    }
+
+    void oversizedFileIsRefusedAtOnce()
+    {
+        // Far larger than any password file: refused without reading it whole.
+        QFile file(m_fixture.path(kFile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Accesso]\r\nValore=" + initialValue() + "\r\n");
+        QVERIFY(file.resize(qint64(400) << 20));
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        logIn(QStringLiteral("primoaccessodi"));
+        QCOMPARE(Messages::shownTexts(), QStringList{kReadFailure});
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!frmAvvio->isVisible());
     }
 
     void unreadableFile()

@@ -119,7 +119,11 @@ private Q_SLOTS:
         m_fixture.writeFile(QStringLiteral("Avviso.mp3"), kSoundFile);
         frmAvvio->Show();
     }
-    void cleanup() { m_fixture.tearDown(); }
+    void cleanup()
+    {
+        RecordFile::resetForTests();
+        m_fixture.tearDown();
+    }
 
     void createdOnToday()
     {
@@ -253,6 +257,9 @@ private Q_SLOTS:
             QFile f(m_fixture.path(TSchedaAppuntamento::fileName()));
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+            // Setting the time changed the file's metadata: that settles too.
+            RecordFile::setSettledAfterForTests(200);
+            QTest::qWait(250);
         };
         store(before);
         settle();

@@ -250,7 +250,8 @@ private Q_SLOTS:
         QByteArray torn = appointments(3);
         torn.replace(1265, 600, StoragePattern::appointment(9, 9).left(600));
         write(QStringLiteral("Archivio_Appuntamenti.pro"), torn);
-        write(QStringLiteral("Archivio_Appuntamenti.pro-journal"), RollbackJournal::build(1, old));
+        write(QStringLiteral("Archivio_Appuntamenti.pro-journal"),
+              RollbackJournal::build({1, 3 * 1265, old, StoragePattern::appointment(9, 9)}));
         QCOMPARE(int(Backup::make().kind), int(Backup::Outcome::Kind::Made));
         QCOMPARE(read(location() + QStringLiteral("/2026-12-13_18-30-05/Archivio_Appuntamenti.pro")), appointments(3));
         QCOMPARE(read(m_data->filePath(QStringLiteral("Archivio_Appuntamenti.pro"))), appointments(3));

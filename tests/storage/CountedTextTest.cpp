@@ -49,6 +49,14 @@ private Q_SLOTS:
         QTest::newRow("cut after trimming") << 3 << QStringLiteral("   abcdef")
                                             << QByteArray("\x03"
                                                           "abc");
+        QTest::newRow("a blank only once converted is trimmed") << 10 << QStringLiteral("\u2002ab\u2002")
+                                                                << QByteArray("\x02"
+                                                                              "ab");
+        QTest::newRow("pasted control characters are blanks") << 10
+                                                              << QStringLiteral("a\x01"
+                                                                                "b\x1F\x7F")
+                                                              << QByteArray("\x03"
+                                                                            "a b");
         QTest::newRow("a blank at the cut stays") << 3 << QStringLiteral("ab cd")
                                                   << QByteArray("\x03"
                                                                 "ab ");

@@ -76,10 +76,12 @@ private Q_SLOTS:
                 tornOnDisk += !StoragePattern::parse(raw.constData() + qint64(i) * size, &tag, &version);
             }
 
-            // Opened again: every record whole, in the version last reported
+            // Read again: every record whole, in the version last reported
             // done, or in the one under way at the kill.
             int expected = 0;
+            QByteArray seen;
             QVERIFY(RecordFile::forEach(name, size, [&](qint64 i, const char* record) {
+                seen += QByteArray(record, size);
                 int tag = -1;
                 int version = -1;
                 if (!StoragePattern::parse(record, &tag, &version) || tag != int(i))
@@ -92,7 +94,15 @@ private Q_SLOTS:
                 return true;
             }));
             QCOMPARE(expected, kRecords);
+            // Readers write nothing: the next writer puts the archive the way
+            // they saw it.
+            const auto first = RecordFile::read(name, size, 0);
+            QVERIFY(first);
+            QVERIFY(RecordFile::rewrite(name, size, 0, *first));
             QVERIFY(!QFile::exists(dir->filePath(name + QStringLiteral("-journal"))));
+            QVERIFY(archive.open(QIODevice::ReadOnly));
+            QCOMPARE(archive.readAll(), seen);
+            archive.close();
             nextVersion += done / kRecords + 1;
         }
         DataFolder::resetForTests();

@@ -131,7 +131,13 @@ private Q_SLOTS:
                 QVERIFY(contents() == earlier || contents() == after);
                 QVERIFY(!journalLeft());
             }
+            // Readers meanwhile see every earlier record, and the one saved
+            // only where it is whole; they write nothing. The next writer
+            // puts back what the failure left.
             QCOMPARE(*RecordFile::count(name, size), 3);
+            const QByteArray second = *RecordFile::read(name, size, 1);
+            QVERIFY(second == earlier.mid(size, size) || second == saved);
+            QVERIFY(RecordFile::rewrite(name, size, 0, earlier.left(size)));
             if (contents() == after)
                 ++keptNew;
             else

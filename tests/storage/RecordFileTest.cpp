@@ -63,6 +63,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         DataFolder::setForTests(m_dir->path());
+        RecordFile::setSettledAfterForTests(200);
     }
 
     void cleanup()
@@ -267,12 +268,15 @@ private Q_SLOTS:
         QCOMPARE(whole, wholeLeft);
     }
 
-    // The file as another program leaves it: changed now, or long settled.
+    // The file as another program leaves it long settled: its modification
+    // time set back, and its change time, which setting a time moves on,
+    // left to settle (the storage counts a file settled after 200 ms here).
     void setModified(const QString& name, const QDateTime& when) const
     {
         QFile f(path(name));
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        QTest::qWait(250);
     }
 
     void writeAt(const QString& name, qint64 offset, const QByteArray& bytes) const
@@ -407,18 +411,20 @@ private Q_SLOTS:
         }
     }
 
-    void archiveThatCannotBeOpenedIsNeverEmptied_data()
+    void archiveThatCannotBeWrittenIsReadButNeverEmptied_data()
     {
         QTest::addColumn<bool>("exists");
         QTest::newRow("existing archive") << true;
         QTest::newRow("missing archive, folder not writable") << false;
     }
 
-    void archiveThatCannotBeOpenedIsNeverEmptied()
+    void archiveThatCannotBeWrittenIsReadButNeverEmptied()
     {
-        // The helper runs as a user who may not write the archive or the
-        // folder: another user when this one is root (root may write anything),
-        // otherwise this user with the permissions taken away.
+        // The helper runs as a user who may read the archive and the folder
+        // but write neither: another user when this one is root (root may
+        // write anything), otherwise this user with the write rights taken
+        // away. It reads the archive (a missing one reads as empty) and fails
+        // to write it.
         QFETCH(bool, exists);
         const QString name = TSchedaCliente::fileName();
         const QByteArray stored = numbered(TSchedaCliente::Size, 0) + numbered(TSchedaCliente::Size, 1);
@@ -426,29 +432,33 @@ private Q_SLOTS:
             setContents(name, stored);
         const auto readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                     QFile::ReadOther | QFile::ExeOther;
-        QStringList command{QStringLiteral(STORAGE_HELPER), QStringLiteral("count"), m_dir->path(), name,
-                            QString::number(TSchedaCliente::Size)};
+        QStringList prefix;
         if (::geteuid() == 0) {
-            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
-                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
-                      command;
+            prefix = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                 QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
             QFile::setPermissions(m_dir->path(), readOnlyFolder | QFile::WriteOwner);
-        } else if (exists) {
-            QFile::setPermissions(path(name), {});
+            QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         } else {
+            QFile::setPermissions(path(name), QFile::ReadOwner);
             QFile::setPermissions(m_dir->path(), readOnlyFolder);
         }
-        QProcess helper;
-        helper.start(command.takeFirst(), command);
-        const bool started = helper.waitForStarted();
-        const bool finished = started && helper.waitForFinished();
-        const QByteArray output = helper.readAllStandardOutput();
+        const auto run = [&](const QString& command) {
+            QStringList arguments = prefix + QStringList{QStringLiteral(STORAGE_HELPER), command, m_dir->path(), name,
+                                                         QString::number(TSchedaCliente::Size)};
+            QProcess helper;
+            helper.start(arguments.takeFirst(), arguments);
+            if (!helper.waitForStarted() || !helper.waitForFinished())
+                return QByteArray();
+            return helper.readAllStandardOutput();
+        };
+        const QByteArray counted = run(QStringLiteral("count"));
+        const QByteArray appended = run(QStringLiteral("add"));
         QFile::setPermissions(m_dir->path(), readOnlyFolder | QFile::WriteOwner);
         QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
-        if (!started)
+        if (counted.isEmpty())
             QSKIP("cannot run the helper as another user");
-        QVERIFY(finished);
-        QVERIFY2(output.startsWith("error "), output.constData());
+        QCOMPARE(counted, exists ? QByteArray("count 2\n") : QByteArray("count 0\n"));
+        QVERIFY2(appended.startsWith("error "), appended.constData());
         QCOMPARE(QFile::exists(path(name)), exists);
         if (exists)
             QCOMPARE(contents(name), stored);

@@ -29,7 +29,7 @@ private:
         "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
         "di scrittura nella cartella di installazione del programma.");
 
-    enum Fault { DiskFull, FailingFlush, HeldElsewhere };
+    enum Fault { DiskFull, FailingFlush, HeldElsewhere, Garbled };
 
     struct Card
     {
@@ -81,6 +81,22 @@ private:
                                                return false;
                                            }});
             return FileIo::InvalidHandle;
+        case Garbled: {
+            // The first record written arrives with a byte changed, though
+            // the write says it went through, as over a faulty network.
+            auto first = std::make_shared<bool>(true);
+            FileIo::setWriteCallsForTests(
+                {[system, first](FileIo::Handle h, qint64 offset, const char* data, qint64 size) {
+                     const bool record = size == TSchedaCliente::Size || size == TSchedaAppuntamento::Size;
+                     if (!record || !std::exchange(*first, false))
+                         return system.write(h, offset, data, size);
+                     QByteArray changed(data, size);
+                     changed[size / 2] = char(changed.at(size / 2) ^ 0x20);
+                     return system.write(h, offset, changed.constData(), size);
+                 },
+                 system.flush});
+            return FileIo::InvalidHandle;
+        }
         case HeldElsewhere: {
             RecordFile::setLockWaitForTests(300);
             QString error;
@@ -114,6 +130,7 @@ private Q_SLOTS:
                 QTest::addRow("%s, %s, failing flush", name, kind) << clients << int(FailingFlush) << stored;
                 QTest::addRow("%s, %s, held by another workstation", name, kind)
                     << clients << int(HeldElsewhere) << stored;
+                QTest::addRow("%s, %s, arrived changed", name, kind) << clients << int(Garbled) << stored;
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "Appenders.h"
 #include "StoragePattern.h"
 #include "StorageTestFolder.h"
 
@@ -120,54 +121,24 @@ private Q_SLOTS:
         const auto dir = base.isEmpty() ? std::make_unique<QTemporaryDir>() : std::make_unique<QTemporaryDir>(base);
         QVERIFY(dir->isValid());
 
-        std::vector<std::unique_ptr<QProcess>> helpers;
-        for (int tag = 0; tag < processes; ++tag) {
-            auto helper = std::make_unique<QProcess>();
-            helper->start(QStringLiteral(STORAGE_HELPER),
-                          {QStringLiteral("append"), dir->path(), QString::number(records), QString::number(tag)});
-            QVERIFY(helper->waitForStarted());
-            helpers.push_back(std::move(helper));
-        }
-        for (auto& helper : helpers) {
-            while (!helper->canReadLine())
-                QVERIFY(helper->waitForReadyRead());
-            QCOMPARE(helper->readLine(), QByteArray("ready\n"));
-        }
+        QStringList folders;
+        for (int tag = 0; tag < processes; ++tag)
+            folders.append(dir->path());
         QElapsedTimer clock;
         clock.start();
-        for (auto& helper : helpers) {
-            helper->write("go\n");
-            QVERIFY(helper->waitForBytesWritten());
-        }
-        int interleaved = 0;
-        for (auto& helper : helpers) {
-            QVERIFY(helper->waitForFinished(120000));
-            const QByteArray output = helper->readAllStandardOutput();
-            QVERIFY2(helper->exitCode() == 0 && output.startsWith("done "), output.constData());
-            interleaved += output.mid(5).trimmed().toInt();
-        }
+        Appenders appenders;
+        appenders.run(folders, records);
+        QVERIFY(appenders.finished);
+        const int interleaved = appenders.interleaved;
         const qint64 elapsed = clock.elapsed();
 
-        DataFolder::setForTests(dir->path());
         const int size = TSchedaAppuntamento::Size;
         QCOMPARE(QFile(dir->filePath(TSchedaAppuntamento::fileName())).size(), qint64(processes) * records * size);
-        std::vector<std::vector<int>> seen(size_t(processes), std::vector<int>(size_t(records), 0));
-        int whole = 0;
-        QVERIFY(RecordFile::forEach(TSchedaAppuntamento::fileName(), size, [&](qint64, const char* record) {
-            int tag = -1;
-            int sequence = -1;
-            if (StoragePattern::parse(record, &tag, &sequence) && tag >= 0 && tag < processes && sequence >= 0 &&
-                sequence < records) {
-                ++seen[size_t(tag)][size_t(sequence)];
-                ++whole;
-            }
-            return true;
-        }));
-        DataFolder::resetForTests();
+        const AppendedRecords found(dir->filePath(TSchedaAppuntamento::fileName()), processes, records);
+        const int whole = found.whole;
         QCOMPARE(whole, processes * records);
-        for (const auto& counts : seen)
-            for (int count : counts)
-                QCOMPARE(count, 1);
+        QCOMPARE(found.lost, 0);
+        QCOMPARE(found.duplicated, 0);
         qInfo("%d processes x %d appends: %d whole records, %d interleavings, %lld ms", processes, records, whole,
               interleaved, elapsed);
     }

@@ -1,6 +1,7 @@
 // A second program for the storage tests: it works on an archive from its
 // own process, as another workstation does on a shared folder.
 //   count <folder> <file> <record size>   prints the record count
+//   add <folder> <file> <record size>     appends one record, prints its index
 //   append <folder> <records> <tag>       says "ready", waits for a line on
 //                                          its input, then appends
 //   rewrite <folder> <records> <version>  rewrites the records in turn, with
@@ -8,6 +9,14 @@
 //                                          telling each one done, until killed
 //   fill <folder>                          appends until the disk is full, then
 //                                          checks what the failures left
+//   tick <folder>                          for each index read from its input,
+//                                          marks that appointment fulfilled,
+//                                          and, for a line "<index> keep",
+//                                          puts the archive's modification
+//                                          time back, as copy tools do; says
+//                                          "ticked <index>" when done
+// With --share first, the helper is a workstation of a simulated network
+// folder (FileIo::setSimulatedShareForTests).
 #include "StoragePattern.h"
 
 #include "app/DataFolder.h"
@@ -15,7 +24,9 @@
 #include "storage/RecordFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QThread>
 #include <cstdio>
@@ -35,6 +46,41 @@ int count(const QStringList& args)
     if (!n)
         return fail(n.error);
     std::printf("count %lld\n", static_cast<long long>(*n));
+    return 0;
+}
+
+int add(const QStringList& args)
+{
+    const auto index = RecordFile::append(args.at(1), args.at(2).toInt(), QByteArray(args.at(2).toInt(), 'x'));
+    if (!index)
+        return fail(index.error);
+    std::printf("appended %lld\n", static_cast<long long>(*index));
+    return 0;
+}
+
+int tick()
+{
+    const QString name = TSchedaAppuntamento::fileName();
+    const int size = TSchedaAppuntamento::Size;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+        const qint64 index = words.value(0).toLongLong();
+        QFile archive(DataFolder::filePath(name));
+        const QDateTime modified = QFileInfo(archive).lastModified();
+        const auto record = RecordFile::read(name, size, index);
+        if (!record)
+            return fail(record.error);
+        TSchedaAppuntamento appointment = TSchedaAppuntamento::decode((*record).constData());
+        appointment.Ottemperata = QStringLiteral("S\u00EC");
+        if (const auto done = RecordFile::rewrite(name, size, index, appointment.encode()); !done)
+            return fail(done.error);
+        if (words.value(1) == QLatin1String("keep") &&
+            (!archive.open(QIODevice::ReadWrite) || !archive.setFileTime(modified, QFileDevice::FileModificationTime)))
+            return fail(QStringLiteral("cannot put the time back"));
+        std::printf("ticked %lld\n", static_cast<long long>(index));
+        std::fflush(stdout);
+    }
     return 0;
 }
 
@@ -135,18 +181,26 @@ int fill()
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList args = application.arguments().mid(1);
+    QStringList args = application.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--share")) {
+        FileIo::setSimulatedShareForTests(true);
+        args.removeFirst();
+    }
     if (args.size() >= 2)
         DataFolder::setForTests(args.at(1));
     const QStringList rest = args.mid(1);
     if (args.value(0) == QLatin1String("count") && rest.size() == 3)
         return count(rest);
+    if (args.value(0) == QLatin1String("add") && rest.size() == 3)
+        return add(rest);
     if (args.value(0) == QLatin1String("append") && rest.size() == 3)
         return append(rest);
     if (args.value(0) == QLatin1String("rewrite") && rest.size() == 3)
         return rewrite(rest);
     if (args.value(0) == QLatin1String("fill") && rest.size() == 1)
         return fill();
-    std::fprintf(stderr, "usage: storage_helper count|append|rewrite|fill <folder> ...\n");
+    if (args.value(0) == QLatin1String("tick") && rest.size() == 1)
+        return tick();
+    std::fprintf(stderr, "usage: storage_helper [--share] count|add|append|rewrite|fill|tick <folder> ...\n");
     return 2;
 }

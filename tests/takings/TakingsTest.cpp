@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Trattamenti_Cliente_1.pro"))));
     }
 
-    void aRewriteCutShortIsPutBackFirst()
+    void aRewriteCutShortIsReadAsItWasBefore()
     {
         // Client 1's second service rewritten with half of it new, its old bytes in the journal.
         writeClients(600);
@@ -230,8 +230,12 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadWrite));
         file.seek(113 + 97);
         file.write("\x02" "77");
+        // The rewrite that journal belongs to was cut short after writing this record.
+        QVERIFY(file.seek(113));
+        const QByteArray written = file.read(113);
         file.close();
-        writeFile(TSchedaTrattamento::fileName(1) + QStringLiteral("-journal"), RollbackJournal::build(1, old));
+        writeFile(TSchedaTrattamento::fileName(1) + QStringLiteral("-journal"),
+                  RollbackJournal::build({1, 2 * 113, old, written}));
         // Many clients, so that both threads read some; the last one's amount does not read either.
         writeTreatments(600, {{QStringLiteral("12/01/2024"), QStringLiteral("x")}});
         for (int client = 2; client < 600; ++client)
@@ -245,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(s.unreadable.at(0).file, QStringLiteral("Trattamenti_Cliente_1.pro"));
         QCOMPARE(s.unreadable.at(0).amount, QStringLiteral("dieci"));
         QCOMPARE(s.unreadable.at(1).file, QStringLiteral("Trattamenti_Cliente_600.pro"));
-        QVERIFY(!QFile::exists(m_dir->filePath(TSchedaTrattamento::fileName(1) + QStringLiteral("-journal"))));
+        // A reader leaves putting the record back to the next writer.
+        QVERIFY(QFile::exists(m_dir->filePath(TSchedaTrattamento::fileName(1) + QStringLiteral("-journal"))));
     }
 
     void periodsOfTheButtons()

@@ -3,7 +3,8 @@
 #include <QString>
 
 // How the program settles into the machine at start-up: where the data folder
-// is, the password file of a new data folder, and Qt's own texts in Italian.
+// is, the password file of a new data folder, where Qt's plug-ins come from,
+// and Qt's own texts in Italian.
 //
 // A portable installation is a folder holding the program, and that folder is
 // its data folder. The installed package keeps the program in a folder no user
@@ -26,7 +27,9 @@ Places actualPlaces();
 // The data folder, asking the user and creating it when needed, or an empty
 // text when the process should end. A new data folder gets the initial
 // password file from the program's folder; a personal folder that holds a copy
-// of the program made by earlier versions is rid of that copy, its data kept.
+// of the program made by earlier versions is rid of that copy, its data kept;
+// what the process saves in a shared folder its group may write stays
+// writable by the group.
 QString chooseDataFolder(const Places& places);
 
 // Qt also looks for plug-ins in the program's folder, which a portable

@@ -9,8 +9,9 @@ class TMisc final
 public:
     // Callers enclose file paths and mailto addresses in double quotes, as the
     // shell of the platform the archives come from needs; the quotes are not
-    // part of the target and are removed here. When the desktop has no program
-    // that opens the target, a plain message says so and names it.
+    // part of the target and are removed here. When the target cannot be
+    // opened (the desktop has no program for it, or the file is not there), a
+    // plain message says so and names it.
     static void Open(const QString& text);
 
     // Test seam: in test mode nothing is opened, the texts are only recorded.

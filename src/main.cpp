@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "app/Installation.h"
 #include "app/Messages.h"
 #include "app/Screens.h"
@@ -11,10 +12,16 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    Installation::restrictLibraryPaths();
     QApplication::setApplicationName(QStringLiteral("Brivanta"));
+    // The name of the menu entry, so that the desktop shows its icon for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.brivanta.Brivanta"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/install/brivanta.svg")));
-    if (!Installation::ensureWritableFolder())
+    Installation::translateQt();
+    const QString dataFolder = Installation::chooseDataFolder(Installation::actualPlaces());
+    if (dataFolder.isEmpty())
         return 0;
+    DataFolder::use(dataFolder);
     RecordFile::setNoticeHandler([](const QString& text) { Messages::warning(nullptr, text); });
     Screens::createAll();
     BackupSchedule::atStart(Screens::all().constFirst());

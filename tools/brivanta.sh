@@ -10,11 +10,11 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${BRIVANTA_BUILD_DIR:-$here/build}"
 
-packages="cmake g++ make ccache pkg-config
+packages="cmake g++ make ccache pkg-config dpkg-dev
  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
- libgl-dev
+ qt6-translations-l10n libgl-dev
  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
- fonts-liberation fonts-dejavu poppler-utils
+ fonts-liberation fonts-dejavu poppler-utils xdg-utils
  libical-dev python3-icalendar
  libbenchmark-dev libsqlite3-dev"
 
@@ -38,10 +38,11 @@ test)
 portable)
     target="${2:?usage: $0 portable <folder>}"
     stage=$(mktemp -d)
-    cmake --install "$build" --component program --prefix "$stage"
+    cmake --install "$build" --component program --prefix "$stage" --strip >/dev/null
+    program=$(find "$stage" -type f -name brivanta)
     mkdir -p "$target"
     # Keep the archives and the password of a folder that is already in use.
-    for f in "$stage"/opt/brivanta/*; do
+    for f in "$(dirname "$program")"/*; do
         name=$(basename "$f")
         if [ "$name" = unins000.dll ] && [ -e "$target/$name" ]; then continue; fi
         cp -f "$f" "$target/$name"

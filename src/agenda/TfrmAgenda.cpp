@@ -113,7 +113,7 @@ void TfrmAgenda::FormShow()
     const bool any = lstRecords->count() > 0;
     showImminent(any);
     if (any)
-        SoundPlayer::play(DataFolder::filePath(kSound));
+        SoundPlayer::play(DataFolder::programFilePath(kSound));
 }
 
 void TfrmAgenda::FormClose()

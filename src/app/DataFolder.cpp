@@ -4,6 +4,7 @@
 #include <QDir>
 
 namespace {
+QString s_chosen;
 QString s_override;
 
 QString withSeparator(QString folder)
@@ -12,13 +13,20 @@ QString withSeparator(QString folder)
         folder += QLatin1Char('/');
     return folder;
 }
+
+QString absolute(const QString& folder)
+{
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
 } // namespace
 
 QString DataFolder::path()
 {
     if (!s_override.isEmpty())
         return withSeparator(s_override);
-    return withSeparator(QCoreApplication::applicationDirPath());
+    if (!s_chosen.isEmpty())
+        return withSeparator(s_chosen);
+    return programPath();
 }
 
 QString DataFolder::filePath(const QString& name)
@@ -26,12 +34,30 @@ QString DataFolder::filePath(const QString& name)
     return path() + name;
 }
 
+void DataFolder::use(const QString& folder)
+{
+    s_chosen = absolute(folder);
+}
+
+QString DataFolder::programPath()
+{
+    if (!s_override.isEmpty())
+        return withSeparator(s_override);
+    return withSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString DataFolder::programFilePath(const QString& name)
+{
+    return programPath() + name;
+}
+
 void DataFolder::setForTests(const QString& folder)
 {
-    s_override = QDir::cleanPath(QDir(folder).absolutePath());
+    s_override = absolute(folder);
 }
 
 void DataFolder::resetForTests()
 {
     s_override.clear();
+    s_chosen.clear();
 }

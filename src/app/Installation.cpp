@@ -1,74 +1,155 @@
 #include "app/Installation.h"
 
+#include "access/PasswordStore.h"
 #include "app/DataFolder.h"
 #include "app/Messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QLocale>
+#include <QSettings>
 #include <QTemporaryFile>
+#include <QTranslator>
+#include <sys/stat.h>
 
 namespace {
+// The key of the system-wide setting file that names the shared data folder.
+const QString kSharedFolderKey = QStringLiteral("Archivi/Cartella");
+
 bool writable(const QString& folder)
 {
-    QTemporaryFile probe(folder + QStringLiteral(".brivanta-XXXXXX"));
+    QTemporaryFile probe(folder + QStringLiteral("/.brivanta-XXXXXX"));
     return probe.open();
 }
 
-QString personalFolder()
+QString native(const QString& folder)
 {
-    return QDir::homePath() + QStringLiteral("/Brivanta");
+    return QDir::toNativeSeparators(folder);
 }
 
-// Copies every file of the program's folder; existing files are kept.
-bool copyProgram(const QString& from, const QString& to)
+QString sharedFolder(const QString& settingsFile)
 {
-    if (!QDir().mkpath(to))
-        return false;
-    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files);
-    for (const QFileInfo& file : files) {
-        const QString target = to + QLatin1Char('/') + file.fileName();
-        if (QFileInfo::exists(target))
-            continue;
-        if (!QFile::copy(file.absoluteFilePath(), target))
-            return false;
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
-    }
-    return true;
+    if (!QFileInfo::exists(settingsFile))
+        return QString();
+    return QSettings(settingsFile, QSettings::IniFormat).value(kSharedFolderKey).toString().trimmed();
 }
 
-bool start(const QString& folder)
+// Earlier versions started a copy of the program kept in the personal folder;
+// the installed program replaces it, so the copy goes and the data stays.
+void removeOldProgramCopy(const QString& folder)
 {
-    return QProcess::startDetached(folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                   {}, folder);
+    QDir dir(folder);
+    if (!QFileInfo(dir.filePath(QStringLiteral("brivanta"))).isFile())
+        return;
+    for (const QString& name : {QStringLiteral("brivanta"), QStringLiteral("Avviso.mp3"), QStringLiteral("Guida.pdf")})
+        dir.remove(name);
 }
-} // namespace
 
-bool Installation::ensureWritableFolder()
+// A data folder without a password file gets the initial one, so the first
+// access works; an existing one is never replaced.
+void provideInitialPassword(const QString& programFolder, const QString& dataFolder)
 {
-    const QString folder = DataFolder::path();
-    if (writable(folder))
-        return true;
-    const QString personal = personalFolder();
-    if (QFileInfo(personal).isDir() && writable(personal + QLatin1Char('/')) && start(personal))
-        return false;
+    const QString target = QDir(dataFolder).filePath(PasswordStore::fileName());
+    if (QFileInfo::exists(target))
+        return;
+    if (!QFile::copy(QDir(programFolder).filePath(PasswordStore::fileName()), target))
+        return;
+    // Whoever may write the folder may change the password: the salon's group
+    // in a shared folder.
+    QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (QFileInfo(dataFolder).permissions() & QFileDevice::WriteGroup)
+        permissions |= QFileDevice::WriteGroup;
+    QFile::setPermissions(target, permissions);
+}
+
+// Every user of the salon's group must be able to rewrite the archives,
+// exports and attachments that another one made in a shared folder.
+void shareNewFilesWithTheGroup(const QString& folder)
+{
+    if (!(QFileInfo(folder).permissions() & QFileDevice::WriteGroup))
+        return;
+    const mode_t mask = ::umask(0);
+    ::umask(mask & ~mode_t(S_IWGRP));
+}
+
+bool createPersonalFolder(const QString& folder)
+{
     const QString question =
-        QStringLiteral("La cartella del programma (%1) non consente la scrittura: gli archivi di clienti e "
-                       "appuntamenti non potrebbero essere salvati.\n\nSi desidera creare una copia personale di "
-                       "Brivanta nella cartella %2 e usare quella? Gli archivi saranno custoditi in quella cartella; "
-                       "per un backup basta copiarla.")
-            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(personal));
-    if (Messages::confirm(nullptr, question)) {
-        if (copyProgram(folder, personal) && start(personal))
-            return false;
-        Messages::error(nullptr, QStringLiteral("Attenzione: non \u00E8 stato possibile creare la copia personale "
-                                                "nella cartella %1.")
-                                     .arg(QDir::toNativeSeparators(personal)));
-    }
+        QStringLiteral("Brivanta custodisce gli archivi di clienti e appuntamenti nella cartella %1, che non "
+                       "esiste ancora.\n\nSi desidera crearla? Per un backup basta copiarla.")
+            .arg(native(folder));
+    if (!Messages::confirm(nullptr, question))
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    Messages::error(
+        nullptr, QStringLiteral("Attenzione: non \u00E8 stato possibile creare la cartella %1.").arg(native(folder)));
+    return false;
+}
+
+void warnIfReadOnly(const QString& folder)
+{
+    if (writable(folder))
+        return;
     Messages::information(nullptr, QStringLiteral("Brivanta si apre in sola consultazione: i salvataggi non "
                                                   "saranno possibili finch\u00E9 la cartella %1 non sar\u00E0 "
                                                   "scrivibile.")
-                                       .arg(QDir::toNativeSeparators(folder)));
-    return true;
+                                       .arg(native(folder)));
+}
+} // namespace
+
+Installation::Places Installation::actualPlaces()
+{
+    Places places;
+    places.programFolder = QCoreApplication::applicationDirPath();
+    places.installed = QDir::cleanPath(places.programFolder) == QStringLiteral(BRIVANTA_INSTALLED_PROGRAM_DIR);
+    places.systemSettings = QStringLiteral(BRIVANTA_SYSTEM_SETTINGS);
+    places.personalFolder = QDir::homePath() + QStringLiteral("/Brivanta");
+    return places;
+}
+
+QString Installation::chooseDataFolder(const Places& places)
+{
+    if (!places.installed) {
+        warnIfReadOnly(places.programFolder);
+        return places.programFolder;
+    }
+    const QString shared = sharedFolder(places.systemSettings);
+    if (!shared.isEmpty()) {
+        if (!QFileInfo(shared).isDir()) {
+            Messages::error(nullptr, QStringLiteral("Attenzione: la cartella degli archivi %1, indicata in %2, non "
+                                                    "\u00E8 raggiungibile.")
+                                         .arg(native(shared), native(places.systemSettings)));
+            return QString();
+        }
+        shareNewFilesWithTheGroup(shared);
+        provideInitialPassword(places.programFolder, shared);
+        warnIfReadOnly(shared);
+        return shared;
+    }
+    const QString personal = places.personalFolder;
+    if (!QFileInfo(personal).isDir() && !createPersonalFolder(personal))
+        return QString();
+    removeOldProgramCopy(personal);
+    provideInitialPassword(places.programFolder, personal);
+    warnIfReadOnly(personal);
+    return personal;
+}
+
+void Installation::restrictLibraryPaths()
+{
+    QCoreApplication::setLibraryPaths({QStringLiteral(BRIVANTA_QT_PLUGINS)});
+}
+
+bool Installation::translateQt()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                          QStringLiteral(BRIVANTA_QT_TRANSLATIONS))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

@@ -30,7 +30,7 @@ void TfrmGuida::FormShow()
 void TfrmGuida::lnkWebClick()
 {
     Look::linkUp(lnkWeb);
-    TMisc::Open(QStringLiteral("\"") + DataFolder::filePath(QStringLiteral("Guida.pdf")) + QStringLiteral("\""));
+    TMisc::Open(QStringLiteral("\"") + DataFolder::programFilePath(QStringLiteral("Guida.pdf")) + QStringLiteral("\""));
 }
 
 void TfrmGuida::lnkWebMouseDown()

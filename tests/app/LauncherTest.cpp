@@ -128,7 +128,7 @@ private Q_SLOTS:
             const QStringList shown = guida->txtGuida->toPlainText().split(QStringLiteral("\n\n"));
             QCOMPARE(shown.size(), 36);
             QVERIFY(shown.at(34).contains(QStringLiteral("primoaccessodi")));
-            checkLink(guida, "imgPDF", DataFolder::filePath(QStringLiteral("Guida.pdf")));
+            checkLink(guida, "imgPDF", DataFolder::programFilePath(QStringLiteral("Guida.pdf")));
         });
     }
 

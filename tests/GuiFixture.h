@@ -73,3 +73,14 @@ T* control(QObject* screen, const char* name)
 {
     return screen->findChild<T*>(QString::fromLatin1(name));
 }
+
+// Puts a record card (client or appointment card) on a position as its test
+// writes it, "" for a new card, as if a blank record stored there had been
+// shown; the test types the card's fields afterwards.
+template <class Record, class Card> void showBlankAt(Card* card, const QString& position)
+{
+    if (position.isEmpty())
+        card->cmdNuovo->click();
+    else
+        card->loadRecord(Record{}, position.toLongLong());
+}

@@ -21,7 +21,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : ModalScreen(parent, Placement:
 
 void TfrmCalendario::btnImportaDataClick()
 {
-    if (lblMemory->text() != QLatin1String("data"))
+    if (caller() != Caller::Date)
         return;
     frmArchivio_Scadenze->txtData->setText(Text::formatDate(calAppuntamenti->selectedDate()));
     accept();

@@ -4,7 +4,7 @@
 #include "ui_TfrmCalendario.h"
 
 // The date picker: the only way a date reaches the appointment card's
-// read-only date field. lblMemory holds the caller's tag; "data" is the card.
+// read-only date field, when the card's date field is its caller.
 class TfrmCalendario final : public ModalScreen, public Ui::TfrmCalendario
 {
     Q_OBJECT

@@ -211,7 +211,7 @@ private Q_SLOTS:
         if (records > 0)
             archiveOf(records);
         // What the card shows before the command; a command that shows nothing leaves it.
-        on<QLabel>("lblPosizione")->setText(shown);
+        showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, shown);
         edit("txtContatto")->setText("Sul video");
 
         click(command.toLatin1().constData());
@@ -462,9 +462,9 @@ private Q_SLOTS:
         QFETCH(QString, command);
         // A folder in the archive's place cannot be opened as a file.
         QVERIFY(QDir(m_fixture.path(QString())).mkdir(kArchive));
-        typeNewAppointment();
         if (command == "cmdDuplica")
-            on<QLabel>("lblPosizione")->setText("2");
+            showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, "2");
+        typeNewAppointment();
         click(command.toLatin1().constData());
         QCOMPARE(Messages::shownTexts(), QStringList {kArchiveError});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
@@ -476,8 +476,8 @@ private Q_SLOTS:
     void saveOfAVanishedRecordFails()
     {
         archiveOf(1);
+        showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, "5");
         typeNewAppointment();
-        on<QLabel>("lblPosizione")->setText("5");
         click("cmdSalva");
         QCOMPARE(Messages::shownTexts(), QStringList {kArchiveError});
         QCOMPARE(m_fixture.readFile(kArchive).size(), Size);

@@ -263,8 +263,7 @@ void StatusListsTest::doubleClickLoadsTheClickedRecord()
                                              appointment("03/05/2024", yes, "Bianchi Carla"),
                                              appointment("02/05/2024", no, "Rossi Anna", "seconda nota")}));
     for (const auto& [row, position, note] : {std::tuple{1, "2", "prima nota"}, std::tuple{2, "4", "seconda nota"}}) {
-        frmArchivio_Scadenze->txtNote->clear();
-        frmArchivio_Scadenze->lblPosizione->clear();
+        showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, QString());
         auto screen = shown<TfrmConfermati>();
         ListBox* list = screen->panContainer->lstRecords;
         QCOMPARE(list->count(), 3);
@@ -315,8 +314,8 @@ void StatusListsTest::doubleClickOnAFulfilledLineKeepsItsRecord()
 void StatusListsTest::recordGoneMeanwhileClosesSilently()
 {
     m_fixture.writeFile(kArchive, archiveOf({appointment("02/05/2024", yes, "Rossi Anna")}));
+    showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, QStringLiteral("7"));
     frmArchivio_Scadenze->txtContatto->setText(QStringLiteral("Bianchi Carla"));
-    frmArchivio_Scadenze->lblPosizione->setText(QStringLiteral("7"));
     auto screen = shown<TfrmAssolti>();
     QCOMPARE(screen->panContainer->lstRecords->count(), 1);
     // Another workstation's copy of the folder replaced the archive meanwhile.

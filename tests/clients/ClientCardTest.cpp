@@ -336,8 +336,8 @@ void ClientCardTest::navigation()
     QFETCH(QString, position);
     QFETCH(QString, name);
     m_fixture.writeFile(kArchive, fiveClients());
+    showBlankAt<TSchedaCliente>(frmClienti, from);
     frmClienti->txtCliente->setText(QStringLiteral("(on screen)"));
-    frmClienti->lblPosizione->setText(from);
     clickNamed(qPrintable(command));
     QCOMPARE(Messages::shownTexts(), QStringList());
     QCOMPARE(frmClienti->lblPosizione->text(), position);
@@ -391,7 +391,7 @@ void ClientCardTest::emptyArchive()
 {
     QFETCH(QString, command);
     QFETCH(QString, position);
-    frmClienti->lblPosizione->setText(QStringLiteral("7"));
+    showBlankAt<TSchedaCliente>(frmClienti, QStringLiteral("7"));
     clickNamed(qPrintable(command));
     QCOMPARE(Messages::shown().size(), 1);
     QCOMPARE(Messages::shown().first().kind, Messages::Kind::Information);
@@ -431,10 +431,10 @@ void ClientCardTest::archiveFailure()
     QFETCH(QString, positionAfter);
     // A folder where the archive should be: it exists but cannot be opened as a file.
     QVERIFY(QDir(m_fixture.path(QString())).mkdir(kArchive));
+    showBlankAt<TSchedaCliente>(frmClienti, position);
     frmClienti->txtCliente->setText(QStringLiteral("Rossi"));
     frmClienti->txtTelCel->setText(QStringLiteral("333"));
     frmClienti->lblFile01->setText(QStringLiteral("foto.jpg"));
-    frmClienti->lblPosizione->setText(position);
     clickNamed(qPrintable(command));
     QCOMPARE(Messages::shown().size(), 1);
     QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
@@ -453,7 +453,7 @@ void ClientCardTest::duplicate()
     Messages::resetForTests();
 
     m_fixture.writeFile(kArchive, fiveClients());
-    frmClienti->lblPosizione->setText(QStringLiteral("2"));
+    showBlankAt<TSchedaCliente>(frmClienti, QStringLiteral("2"));
     QTest::mouseClick(frmClienti->cmdAvanti, Qt::LeftButton);
     QCOMPARE(frmClienti->lblPosizione->text(), QString("3"));
     frmClienti->txtNote->setFocus();

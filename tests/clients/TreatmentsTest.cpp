@@ -91,7 +91,7 @@ private Q_SLOTS:
     {
         m_fixture.setUp();
         Clock::setForTests(QDateTime(QDate(2024, 5, 10), QTime(9, 5)));
-        frmClienti->lblPosizione->setText(QStringLiteral("4"));
+        showBlankAt<TSchedaCliente>(frmClienti, QStringLiteral("4"));
         frmClienti->txtCliente->setText(QStringLiteral("  Rossi Anna "));
     }
     void cleanup() { m_fixture.tearDown(); }

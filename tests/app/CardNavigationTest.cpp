@@ -1,11 +1,11 @@
-#include "clients/ClientNavigation.h"
+#include "app/CardSession.h"
 
 #include <QTest>
 
-using ClientNavigation::Command;
-using Outcome = ClientNavigation::Step::Outcome;
+using CardNavigation::Command;
+using Outcome = CardNavigation::Step::Outcome;
 
-class ClientNavigationTest final : public QObject
+class CardNavigationTest final : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,10 @@ private Q_SLOTS:
         QFETCH(int, outcome);
         QFETCH(qint64, shown);
         QFETCH(bool, clears);
-        const ClientNavigation::Step step = ClientNavigation::step(Command(command), position, count);
+        // The position as the card's label shows it: empty for a new card.
+        const std::optional<qint64> shownBefore =
+            position.isEmpty() ? std::nullopt : std::optional<qint64>(position.toLongLong());
+        const CardNavigation::Step step = CardNavigation::step(Command(command), shownBefore, count);
         QCOMPARE(int(step.outcome), outcome);
         if (step.outcome == Outcome::Show)
             QCOMPARE(step.position, shown);
@@ -53,5 +56,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(ClientNavigationTest)
-#include "ClientNavigationTest.moc"
+QTEST_APPLESS_MAIN(CardNavigationTest)
+#include "CardNavigationTest.moc"

@@ -1,5 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "appointments/TfrmArchivio_Scadenze.h"

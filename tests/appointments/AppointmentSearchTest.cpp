@@ -1,6 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
-#include "StatusListsTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "appointments/AppointmentLine.h"
@@ -50,14 +49,6 @@ QString lineOf(const QByteArray& stored)
     ListLines lines;
     AppointmentLine::append(lines, 1, stored.constData());
     return lines.line(0);
-}
-
-QStringList linesOf(const ListBox* list)
-{
-    QStringList lines;
-    for (qsizetype row = 0; row < list->count(); ++row)
-        lines.append(list->line(row));
-    return lines;
 }
 
 const char* const kBoxes[] = {"txtData",     "txtOra", "txtTipologia", "txtCausale", "txtDettagli",

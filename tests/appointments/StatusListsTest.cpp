@@ -1,6 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
-#include "StatusListsTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "app/Screen.h"
@@ -50,13 +49,6 @@ QString lineOf(const QByteArray& stored)
     return lines.line(0);
 }
 
-QStringList linesOf(const ListBox* list)
-{
-    QStringList lines;
-    for (qsizetype row = 0; row < list->count(); ++row)
-        lines.append(list->line(row));
-    return lines;
-}
 } // namespace
 
 class StatusListsTest final : public QObject

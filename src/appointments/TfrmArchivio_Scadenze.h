@@ -17,7 +17,8 @@ class TfrmArchivio_Scadenze final : public TopLevelScreen, public Ui::TfrmArchiv
 public:
     explicit TfrmArchivio_Scadenze(QWidget* parent = nullptr);
 
-    // Shows an appointment stored at the 1-based position, as navigation does.
+    // Test seam: shows scheda as the appointment stored at the 1-based
+    // position, without reading the archive.
     void loadRecord(const TSchedaAppuntamento& scheda, qint64 position);
     // Reads the appointment at position and shows it; the status lists and the
     // appointment search call it for the chosen line. False, with the card left

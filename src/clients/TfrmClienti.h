@@ -19,7 +19,8 @@ class TfrmClienti final : public TopLevelScreen, public Ui::TfrmClienti
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
 
-    // Shows a stored record and its position.
+    // Test seam: shows record as the one stored at position, without reading
+    // the archive.
     void loadRecord(const TSchedaCliente& record, qint64 position);
     // Reads the client at position and shows it; the search and the recontact
     // list bring their chosen client into the card through here. False, with

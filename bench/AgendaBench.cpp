@@ -1,45 +1,68 @@
+#include "AgendaBench.h"
+
 #include "AgendaScreen.h"
 #include "ArchiveGenerator.h"
 #include "Bench.h"
 #include "PaintProbe.h"
 
 #include "agenda/AgendaList.h"
+#include "agenda/AgendaSelection.h"
 #include "agenda/TfrmAgenda.h"
 #include "reports/ListBox.h"
 #include "storage/RecordFile.h"
+#include "storage/TSchedaAppuntamento.h"
+
+// The agenda timed both ways it reaches the appointments. At its first
+// showing of the day, or after anyone changed the archive, it reads the whole
+// file ("full"); shown again over an archive nobody changed, it goes through
+// the fields of the unticked appointments its last reading kept ("kept"). The
+// archives are long settled (Bench::appointmentsFolder), so the first reading
+// of a run keeps them as every later one does. Every iteration checks
+// beforehand that it is about to take its path.
+namespace {
+using AgendaBench::Path;
+
+bool hasKept()
+{
+    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
+                                    AgendaSelection::unfulfilled) >= 0;
+}
+} // namespace
+
+const char* AgendaBench::ready(Path path)
+{
+    if (path == Path::Full)
+        RecordFile::resetForTests();
+    if (hasKept() == (path == Path::Kept))
+        return nullptr;
+    return path == Path::Kept ? "nothing kept: the reading would be full"
+                              : "fields kept: the reading would not be full";
+}
 
 namespace {
-std::string queryName(qint64 n)
-{
-    return "agenda/query/" + Bench::sizeLabel(n);
-}
+using AgendaBench::ready;
 
-std::string changedName(qint64 n)
-{
-    return "agenda/query-changed/" + Bench::sizeLabel(n);
-}
-
-std::string shownName(qint64 n)
-{
-    return "agenda/shown-painted/" + Bench::sizeLabel(n);
-}
-
-// The agenda's list loading as its screen runs it, and the sort of its list
-// box. Shown again over an archive nobody changed, it reads only the records
-// whose places the last reading kept; after a change, or at the first showing,
-// it reads every record.
-void query(benchmark::State& state, qint64 n, bool changed)
+// The agenda's list loading as its screen runs it, and the sort of its list box.
+void query(benchmark::State& state, qint64 n, Path path)
 {
     Bench::useDataFolder(Bench::appointmentsFolder(n));
-    qsizetype lines = 0;
-    for (auto _ : state) {
-        if (changed) {
-            state.PauseTiming();
-            RecordFile::resetForTests();
-            state.ResumeTiming();
-        }
+    const auto load = []() {
         ListLines list = AgendaList::imminentLines(ArchiveGenerator::today());
         list.sortFolded();
+        return list;
+    };
+    if (path == Path::Kept)
+        load();
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const char* wrongPath = ready(path);
+        state.ResumeTiming();
+        if (wrongPath) {
+            state.SkipWithError(wrongPath);
+            break;
+        }
+        const ListLines list = load();
         lines = list.size();
         benchmark::DoNotOptimize(list);
     }
@@ -49,17 +72,25 @@ void query(benchmark::State& state, qint64 n, bool changed)
 // The agenda screen itself, shown as the launcher shows it: its FormShow
 // loads the list, sets the pictures and plays the alert; timed until the
 // first rows of the list are painted.
-void shown(benchmark::State& state, qint64 n)
+void shown(benchmark::State& state, qint64 n, Path path)
 {
     AgendaScreen::prepare(Bench::appointmentsFolder(n));
     PaintProbe probe(frmAgenda->lstRecords->viewport());
+    if (path == Path::Kept) {
+        frmAgenda->Show();
+        probe.waitForPaint();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         frmAgenda->hide();
         QCoreApplication::processEvents();
         probe.reset();
+        const char* wrongPath = ready(path);
         state.ResumeTiming();
-
+        if (wrongPath) {
+            state.SkipWithError(wrongPath);
+            break;
+        }
         frmAgenda->Show();
         probe.waitForPaint();
     }
@@ -68,19 +99,46 @@ void shown(benchmark::State& state, qint64 n)
 }
 } // namespace
 
+const char* AgendaBench::pathName(Path path)
+{
+    return path == Path::Full ? "full" : "kept";
+}
+
+std::string AgendaBench::queryName(qint64 n, Path path)
+{
+    return std::string("agenda/query/") + pathName(path) + "/" + Bench::sizeLabel(n);
+}
+
+namespace {
+std::string shownName(qint64 n, Path path)
+{
+    return std::string("agenda/shown-painted/") + AgendaBench::pathName(path) + "/" + Bench::sizeLabel(n);
+}
+} // namespace
+
 void registerAgendaBenchmarks()
 {
+    using AgendaBench::queryName;
     for (const qint64 n : Bench::config().sizes) {
-        Bench::add(queryName(n), [n](benchmark::State& state) { query(state, n, false); });
-        Bench::add(changedName(n), [n](benchmark::State& state) { query(state, n, true); });
-        Bench::add(shownName(n), [n](benchmark::State& state) { shown(state, n); });
-        const double queryLimit = n == 100000 ? 20 : (n == 1000000 ? 200 : 0);
-        Bench::addRow({"1", "Agenda: read, imminent rule, lines, sort, archive unchanged, " + Bench::sizeLabel(n),
-                       queryName(n), queryLimit, Bench::readName("appointments", n), 1.5});
-        Bench::addRow({"1", "Agenda: read, imminent rule, lines, sort, archive changed, " + Bench::sizeLabel(n),
-                       changedName(n), queryLimit, Bench::readName("appointments", n), 1.5});
+        for (const Path path : {Path::Full, Path::Kept}) {
+            Bench::add(queryName(n, path), [n, path](benchmark::State& state) { query(state, n, path); });
+            Bench::add(shownName(n, path), [n, path](benchmark::State& state) { shown(state, n, path); });
+        }
+        const std::string size = Bench::sizeLabel(n);
+        const std::string read = Bench::readName("appointments", n);
+        // The full reading comes as close to the plain read as a scan of this
+        // format can; the kept path reads no file and has no such yardstick.
+        Bench::addRow({"1", "Agenda, first showing or archive changed: read, imminent rule, lines, sort, " + size,
+                       queryName(n, Path::Full), 0, read, 1.2, false, false, "full"});
+        Bench::addRow({"1", "Agenda, shown again over the archive unchanged: imminent rule, lines, sort, " + size,
+                       queryName(n, Path::Kept), n == 100000 ? 20.0 : (n == 1000000 ? 200.0 : 0.0), "", 0, false, false,
+                       "kept"});
         const double shownLimit = n == 100000 ? 50 : (n == 1000000 ? 300 : 0);
-        Bench::addRow({"2", "Agenda shown to first row painted, " + Bench::sizeLabel(n), shownName(n), shownLimit,
-                       Bench::readName("appointments", n), 0});
+        for (const Path path : {Path::Full, Path::Kept})
+            Bench::addRow({"2",
+                           std::string("Agenda screen, ") + (path == Path::Full ? "first showing" : "shown again") +
+                               ", to first row painted, " + size,
+                           shownName(n, path), shownLimit, path == Path::Full ? read : "", 0, false, false,
+                           AgendaBench::pathName(path)});
     }
 }

@@ -5,23 +5,45 @@
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 Bench::Config s_config;
 std::vector<Bench::Row> s_rows;
+std::set<std::string> s_registered;
+
+// The archives' modification time in every run: the evening of the
+// benchmarks' today, long settled.
+qint64 agedSeconds()
+{
+    return QDateTime(ArchiveGenerator::today(), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
+void setModified(const QString& path, qint64 seconds)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) {
+        std::fprintf(stderr, "Cannot set the modification time of %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
 
 // Generates an archive in its own folder unless the folder already holds the
 // archive of this generator version.
-QString ensureArchive(const QString& kind, qint64 count, const QString& fileName,
-                      QString (*write)(const QString&, qint64))
+QString generateArchive(const QString& kind, qint64 count, const QString& fileName,
+                        QString (*write)(const QString&, qint64))
 {
     const QString folder = QDir(s_config.dataRoot).filePath(kind + QString::number(count));
     const QString stamp = QDir(folder).filePath(QStringLiteral("generator-version"));
@@ -47,6 +69,31 @@ QString ensureArchive(const QString& kind, qint64 count, const QString& fileName
     if (!stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || stampFile.write(version) != version.size())
         std::exit(1);
     return folder;
+}
+
+// The archive's folder, generated if need be, its archive aged once a run.
+QString ensureArchive(const QString& kind, qint64 count, const QString& fileName,
+                      QString (*write)(const QString&, qint64))
+{
+    static QSet<QString> aged;
+    const QString folder = generateArchive(kind, count, fileName, write);
+    const QString path = QDir(folder).filePath(fileName);
+    if (!aged.contains(path)) {
+        setModified(path, agedSeconds());
+        aged.insert(path);
+    }
+    return folder;
+}
+
+// The processor, for the table's heading.
+std::string processor()
+{
+    QFile file(QStringLiteral("/proc/cpuinfo"));
+    if (file.open(QIODevice::ReadOnly))
+        for (QByteArray line; !(line = file.readLine()).isEmpty();)
+            if (line.startsWith("model name"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toStdString();
+    return "unknown processor";
 }
 
 std::string loadAverage()
@@ -96,10 +143,11 @@ public:
     {
         benchmark::ConsoleReporter::Finalize();
         std::FILE* out = stdout;
-        std::fprintf(out, "\nTargets (median CPU time of one core; load average at start %s, at end %s)\n\n",
-                     m_loadAtStart.c_str(), loadAverage().c_str());
-        std::fprintf(out, "| Target | What | Median | Limit | Ratio | Ratio limit | Met |\n");
-        std::fprintf(out, "|---|---|---:|---:|---:|---:|---|\n");
+        std::fprintf(
+            out, "\nTargets (median CPU time of one core; %s, %ld cores; load average at start %s, at end %s)\n\n",
+            processor().c_str(), ::sysconf(_SC_NPROCESSORS_ONLN), m_loadAtStart.c_str(), loadAverage().c_str());
+        std::fprintf(out, "| Target | What | Path | Median | Limit | Ratio | Ratio limit | Met |\n");
+        std::fprintf(out, "|---|---|---|---:|---:|---:|---:|---|\n");
         std::stable_sort(s_rows.begin(), s_rows.end(),
                          [](const Bench::Row& a, const Bench::Row& b) { return a.target < b.target; });
         for (const Bench::Row& row : s_rows) {
@@ -114,7 +162,8 @@ public:
                 const auto base = m_measured.find(row.baseline);
                 if (base != m_measured.end() && base->second.cpuMs > 0) {
                     const double ratio = value / base->second.cpuMs;
-                    ratioText = format("%.2f \xC3\x97 %s", ratio, row.baseline.c_str());
+                    ratioText = format("%.2f \xC3\x97 %s (%s)", ratio, row.baseline.c_str(),
+                                       milliseconds(base->second.cpuMs).c_str());
                     if (row.ratioLimit > 0)
                         met = met && (row.ratioAtLeast ? ratio >= row.ratioLimit : ratio <= row.ratioLimit);
                 } else if (row.ratioLimit > 0) {
@@ -126,12 +175,12 @@ public:
                     ratioLimitText =
                         format(row.ratioAtLeast ? "\xE2\x89\xA5 %.1f" : "\xE2\x89\xA4 %.1f", row.ratioLimit);
             }
-            const std::string valueText = row.memory ? format("%.1f MiB", value) : format("%.1f ms", value);
+            const std::string valueText = row.memory ? format("%.1f MiB", value) : milliseconds(value);
             const std::string limitText =
                 row.limit <= 0 ? "" : (row.memory ? format("%.0f MiB", row.limit) : format("%.0f ms", row.limit));
-            std::fprintf(out, "| %s | %s | %s | %s | %s | %s | %s |\n", row.target.c_str(), row.what.c_str(),
-                         valueText.c_str(), limitText.c_str(), ratioText.c_str(), ratioLimitText.c_str(),
-                         row.limit > 0 || row.ratioLimit > 0 ? (met ? "yes" : "NO") : "");
+            std::fprintf(out, "| %s | %s | %s | %s | %s | %s | %s | %s |\n", row.target.c_str(), row.what.c_str(),
+                         row.path.c_str(), valueText.c_str(), limitText.c_str(), ratioText.c_str(),
+                         ratioLimitText.c_str(), row.limit > 0 || row.ratioLimit > 0 ? (met ? "yes" : "NO") : "");
         }
         std::fflush(out);
     }
@@ -145,6 +194,9 @@ private:
         std::snprintf(buffer, sizeof buffer, pattern, args...);
         return buffer;
     }
+
+    // Three digits at least, for the kept path on the small archives.
+    static std::string milliseconds(double ms) { return format(ms < 1 ? "%.3f ms" : "%.1f ms", ms); }
 
     std::map<std::string, Measured> m_measured;
     int m_errors = 0;
@@ -195,6 +247,7 @@ void Bench::addRow(Row row)
 
 benchmark::internal::Benchmark* Bench::add(const std::string& name, std::function<void(benchmark::State&)> run)
 {
+    s_registered.insert(name);
     return benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); })
         ->Unit(benchmark::kMillisecond);
 }
@@ -206,6 +259,13 @@ std::string Bench::readName(const std::string& archive, qint64 count)
 
 int Bench::run(int argc, char** argv)
 {
+    // A row naming no benchmark would be left out of the table unseen.
+    for (const Row& row : s_rows)
+        for (const std::string& name : {row.benchmark, row.baseline})
+            if (!name.empty() && s_registered.count(name) == 0) {
+                std::fprintf(stderr, "The row \"%s\" names no benchmark %s\n", row.what.c_str(), name.c_str());
+                return 2;
+            }
     // Medians of several runs unless told otherwise.
     std::vector<std::string> defaults = {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
                                          "--benchmark_min_time=0.1", "--benchmark_min_warmup_time=0.05"};

@@ -32,7 +32,10 @@ void setConfig(Config config);
 std::string sizeLabel(qint64 count);
 
 // The folder holding "Archivio_Appuntamenti.pro" with count appointments, or
-// "Contatti.pro" with count clients, generated the first time.
+// "Contatti.pro" with count clients, generated the first time. The first call
+// of a run sets the archive's modification time to a fixed moment long past,
+// so that the run finds it settled however recently it was generated: what a
+// reading keeps is kept from the first reading on, in every run alike.
 QString appointmentsFolder(qint64 count);
 QString clientsFolder(qint64 count);
 // Points the program's data folder at folder.
@@ -53,6 +56,10 @@ struct Row
     bool ratioAtLeast = false;
     // The value is the counter "MiB" instead of a time.
     bool memory = false;
+    // How the benchmark reaches the records: "full", the archive read through;
+    // "kept", the fields the agenda's last reading kept in memory; "cold" or
+    // "warm", SQLite with its page cache emptied or filled; "" for none.
+    std::string path = "full";
 };
 void addRow(Row row);
 
@@ -74,6 +81,7 @@ int run(int argc, char** argv);
 // Each benchmark file registers its benchmarks for the configured sizes.
 void registerReadBenchmarks();
 void registerAgendaBenchmarks();
+void registerDoubleBookingBenchmarks();
 void registerSqliteBenchmarks();
 void registerSearchBenchmarks();
 void registerGridBenchmarks();

@@ -42,7 +42,8 @@ void registerExportBenchmarks()
 {
     for (const qint64 n : Bench::config().sizes) {
         Bench::add(exportName(n), [n](benchmark::State& state) { exportArchive(state, n); });
+        // The grid is loaded before the click: the export reads no archive.
         Bench::addRow({"4", "Spreadsheet export of the appointment archive, " + Bench::sizeLabel(n), exportName(n),
-                       n == 100000 ? 1000.0 : 0.0, Bench::readName("appointments", n), 0});
+                       n == 100000 ? 1000.0 : 0.0, Bench::readName("appointments", n), 0, false, false, ""});
     }
 }

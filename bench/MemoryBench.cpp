@@ -75,7 +75,8 @@ int exportChild(const QStringList& args)
     return 0;
 }
 
-void add(const std::string& what, const std::string& name, const QString& part, qint64 n, double limit)
+void add(const std::string& what, const std::string& name, const QString& part, qint64 n, double limit,
+         const std::string& path)
 {
     Bench::add(name,
                [part, n](benchmark::State& state) {
@@ -85,7 +86,7 @@ void add(const std::string& what, const std::string& name, const QString& part, 
                })
         ->UseManualTime()
         ->Iterations(1);
-    Bench::addRow({"5", what + ", " + Bench::sizeLabel(n), name, limit, "", 0, false, true});
+    Bench::addRow({"5", what + ", " + Bench::sizeLabel(n), name, limit, "", 0, false, true, path});
 }
 } // namespace
 
@@ -96,9 +97,10 @@ void registerMemoryBenchmarks()
     ChildProcess::define(QStringLiteral("memory-export"), exportChild);
     for (const qint64 n : Bench::config().sizes) {
         const std::string size = Bench::sizeLabel(n);
-        add("Memory of the agenda query", "memory/agenda/" + size, QStringLiteral("memory-agenda"), n, 64);
+        add("Memory of the agenda query", "memory/agenda/" + size, QStringLiteral("memory-agenda"), n, 64, "full");
         add("Memory of the agenda screen shown, its list loaded and painted", "memory/agenda-shown/" + size,
-            QStringLiteral("memory-agenda-shown"), n, 64);
-        add("Memory of the export beyond its grid", "memory/export/" + size, QStringLiteral("memory-export"), n, 64);
+            QStringLiteral("memory-agenda-shown"), n, 64, "full");
+        add("Memory of the export beyond its grid", "memory/export/" + size, QStringLiteral("memory-export"), n, 64,
+            "");
     }
 }

@@ -213,7 +213,9 @@ void registerSearchBenchmarks()
 
         const std::string find = "find-in-list/no-match/" + size;
         Bench::add(find, [n](benchmark::State& state) { findInList(state, n); });
-        Bench::addRow({"3", "Find in list, every line of the archive, no match, " + size, find, 0, read, 0});
+        // The lines are in memory: no archive is read.
+        Bench::addRow(
+            {"3", "Find in list, every line of the archive, no match, " + size, find, 0, read, 0, false, false, ""});
     }
 
     const qint64 clients = Bench::config().clients;

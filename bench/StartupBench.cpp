@@ -34,5 +34,6 @@ void registerStartupBenchmarks()
                [](benchmark::State& state) { Bench::runChild(state, QStringLiteral("startup"), {}); })
         ->UseManualTime()
         ->Iterations(1);
-    Bench::addRow({"7", "Start-up: thirty screens created, login painted", "startup/login-painted", 300, ""});
+    Bench::addRow({"7", "Start-up: thirty screens created, login painted", "startup/login-painted", 300, "", 0, false,
+                   false, ""});
 }

@@ -52,6 +52,7 @@ int main(int argc, char** argv)
 
     registerReadBenchmarks();
     registerAgendaBenchmarks();
+    registerDoubleBookingBenchmarks();
     registerSqliteBenchmarks();
     registerSearchBenchmarks();
     registerGridBenchmarks();

@@ -37,7 +37,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6svgwidgets6 (>= 6.4), qt6-qpa-plugins, qt6-image-formats-plugins, gstreamer1.0-plugins-good, fonts-liberation, fonts-dejavu-core")
+    "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6svgwidgets6 (>= 6.4), libical3 (>= 3.0), qt6-qpa-plugins, qt6-image-formats-plugins, gstreamer1.0-plugins-good, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_COMPONENTS_ALL program desktop)
 set(CPACK_DEB_COMPONENT_INSTALL OFF)

@@ -72,6 +72,7 @@ GLYPHS = {
     'modifica': 'M4 20h4L19 9l-4-4L4 16z M13.5 6.5l4 4',
     'applica': 'M4 4h16v16H4z M8 12l3 3 5-6',
     'globo': 'M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z M12 3c-3 3-3 15 0 18 M12 3c3 3 3 15 0 18 M3 12h18 M4.5 7.5h15 M4.5 16.5h15',
+    'schermo_intero': 'M4 9V4h5 M15 4h5v5 M20 15v5h-5 M9 20H4v-5',
     'manuale': 'M5 4.5A1.5 1.5 0 0 1 6.5 3H19v15H6.5A1.5 1.5 0 0 0 5 19.5z M5 19.5A1.5 1.5 0 0 0 6.5 21H19v-3 M9 7h6 M9 10h6',
 }
 
@@ -331,6 +332,31 @@ def agenda_picture(busy):
     return svg(220, 200, cal + extra, gradient('band', PLUM_LIGHT, PLUM))
 
 
+# --- the list screens: the instruction above the find field and the hands ---
+def instruction(caption, width=817, height=42):
+    r = height / 2
+    badge = r - 5
+    size = fitted_size(caption, width - height - 16, 13, em=0.6)
+    body = (f'<rect x="0.75" y="0.75" width="{width - 1.5:g}" height="{height - 1.5:g}" rx="10" fill="url(#face)" '
+            f'stroke="{BORDER}" stroke-width="1.5"/>'
+            f'<circle cx="{r:g}" cy="{r:g}" r="{badge:g}" fill="url(#badge)" stroke="{GOLD_LIGHT}" stroke-width="1"/>'
+            + glyph('info', r - 12 * badge / 20, r - 12 * badge / 20, badge / 20, '#FFFFFF', 2.6)
+            + text(height + 4, r + size * 0.36, caption, size, INK, weight='normal'))
+    return svg(width, height, body, gradient('face', '#FFFFFF', BLUSH) + gradient('badge', PLUM_LIGHT, PLUM))
+
+
+def hand(pointing_left=False):
+    """A gloved hand whose index finger points at the button beside it."""
+    shape = (f'<rect x="2" y="9" width="8" height="18" rx="2" fill="url(#cuff)"/>'
+             f'<path d="M10 11q0-3 3-3h5l4-5q2-2 3.5 0q1 1.5-1 4l-1.5 2h17a3 3 0 0 1 0 6h-14v12q0 3-3 3h-10'
+             f'q-3 0-3-3z" fill="{ROSE_LIGHT}" stroke="{PLUM}" stroke-width="1.6" stroke-linejoin="round"/>'
+             + ''.join(f'<path d="M22 {y}h5a2 2 0 0 1 0 4h-5" fill="{ROSE_LIGHT}" stroke="{PLUM}" '
+                       f'stroke-width="1.4" stroke-linejoin="round"/>' for y in (15, 19, 23)))
+    if pointing_left:
+        shape = f'<g transform="translate(48 0) scale(-1 1)">{shape}</g>'
+    return svg(48, 32, shape, gradient('cuff', PLUM_LIGHT, PLUM))
+
+
 def pictures():
     commands = {
         'nuovo': 'Nuovo', 'duplica': 'Duplica', 'allegati': 'Allega file', 'salva': 'Salva', 'trova': 'Trova',
@@ -339,13 +365,14 @@ def pictures():
         'confermati': 'Da assolvere', 'scaduti': 'Scaduti', 'informazioni': 'Informazioni',
     }
     found = {name: pill('info' if name == 'informazioni' else name, caption) for name, caption in commands.items()}
+    found['stampa_riepilogo'] = pill('stampa', 'Stampa riepilogo')
     found['trattamenti'] = banner('trattamenti', 'TRATTAMENTI', 197, 40)
     found['giorno'] = banner('giorno', 'APPUNTAMENTI DEL GIORNO', 280, 44)
     found['mese'] = banner('mese', 'APPUNTAMENTI DEL MESE', 280, 44)
     found['archivio'] = banner('archivio', 'INSERISCI APPUNTAMENTI', 280, 44)
     for name in ('primo', 'precedente', 'successivo', 'ultimo', 'freccia', 'email', 'ok', 'calendario', 'orologio',
                  'gomma', 'cartella', 'apri', 'importa', 'cliente', 'annulla', 'chiudi', 'aggiungi', 'modifica',
-                 'applica', 'globo', 'info', 'manuale', 'imminenti'):
+                 'applica', 'globo', 'info', 'manuale', 'imminenti', 'schermo_intero'):
         found[name] = icon(name)
     found['controlla'] = icon('controlla', '#E3C77A', GOLD, '#FFFFFF')
     # The grid screens' help and exit commands are round icons beside the spreadsheet one.
@@ -367,6 +394,11 @@ def pictures():
     found['agenda_no'] = bubble('Non ci sono appuntamenti', '#FFFFFF', '#E4F1E7', '#3E6B4A')
     found['appuntamenti_si'] = agenda_picture(True)
     found['appuntamenti_no'] = agenda_picture(False)
+    found['lente'] = icon('trova')
+    found['istruzioni'] = instruction('Immettere una o più parole consecutive presenti nella scheda in elenco da '
+                                      'cercare e premere il pulsante Trova.')
+    found['indice_destra'] = hand()
+    found['indice_sinistra'] = hand(pointing_left=True)
     return found
 
 

@@ -15,6 +15,7 @@ packages="cmake g++ make ccache pkg-config
  libgl-dev
  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
  fonts-liberation fonts-dejavu poppler-utils
+ libical-dev python3-icalendar
  libbenchmark-dev libsqlite3-dev"
 
 # shellcheck disable=SC2086 # one package a word

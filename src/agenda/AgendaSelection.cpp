@@ -51,7 +51,8 @@ const RecordFile::Sieve AgendaSelection::unfulfilled{
      TSchedaAppuntamento::spec(Field::Avviso), TSchedaAppuntamento::spec(Field::OreApp),
      TSchedaAppuntamento::spec(Field::MinutiApp), TSchedaAppuntamento::spec(Field::Ora),
      TSchedaAppuntamento::spec(Field::Contatto), TSchedaAppuntamento::spec(Field::Cel),
-     TSchedaAppuntamento::spec(Field::Causale), TSchedaAppuntamento::spec(Field::Importo)}};
+     TSchedaAppuntamento::spec(Field::Causale), TSchedaAppuntamento::spec(Field::Importo),
+     TSchedaAppuntamento::spec(Field::Tipologia)}};
 
 AgendaSelection::Rule AgendaSelection::imminent(const QDate& today)
 {

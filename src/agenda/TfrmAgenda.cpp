@@ -1,10 +1,13 @@
 #include "agenda/TfrmAgenda.h"
 
 #include "agenda/AgendaList.h"
+#include "agenda/TfrmEsportaCalendario.h"
 #include "agenda/TfrmExpGiornaliere.h"
 #include "agenda/TfrmExpImminenti.h"
 #include "agenda/TfrmExpMensili.h"
+#include "agenda/TfrmPromemoria.h"
 #include "app/Clock.h"
+#include "app/Conventions.h"
 #include "app/DataFolder.h"
 #include "app/Help.h"
 #include "app/Look.h"
@@ -30,11 +33,12 @@ const QString kWhatsAppNoSelection =
     QStringLiteral("Attenzione: selezionare dall'elenco il cliente a cui si desidera inviare il promemoria "
                    "dell'appuntamento prima di fare clic sull'icona di WhatsApp.");
 
-// The grids are fresh instances owned by the agenda, gone when they close.
-template <class Screen> void showGrid(QWidget* owner)
+// The grids and the other modal screens are fresh instances owned by the
+// agenda, gone when they close.
+template <class Screen> void showOwned(QWidget* owner)
 {
-    Screen grid(owner);
-    grid.exec();
+    Screen screen(owner);
+    screen.exec();
 }
 } // namespace
 
@@ -60,10 +64,23 @@ TfrmAgenda::TfrmAgenda(QWidget* parent) : TopLevelScreen(parent)
     Look::setCommandPicture(btnArchivio, QStringLiteral("archivio"));
     Look::setCommandPicture(appApriArchivio, QStringLiteral("aggiungi"));
     Look::setCommandPicture(btnWhatsApp, QStringLiteral("whatsapp"));
-    Look::setCommandPicture(btnStampa, QStringLiteral("stampa"));
+    Look::setCommandPicture(btnStampa, QStringLiteral("stampa_riepilogo"));
     Look::setCommandPicture(btnExcel, QStringLiteral("excel"));
     // The spreadsheet icon with its caption beside it.
     btnExcel->setIconSize(QSize(32, 32));
+    Look::setCommandPicture(btnPromemoria, QStringLiteral("imminenti"));
+    btnPromemoria->setIconSize(QSize(32, 32));
+    Look::setCommandPicture(btnCalendario, QStringLiteral("calendario"));
+    btnCalendario->setIconSize(QSize(32, 32));
+    Conventions::setHint(btnPromemoria, panInfo,
+                         QStringLiteral("Visualizza i promemoria da inviare tramite WhatsApp per gli appuntamenti del "
+                                        "prossimo giorno lavorativo."));
+    Conventions::setHint(btnCalendario, panInfo,
+                         QStringLiteral("Esporta gli appuntamenti in un calendario da importare nel telefono o nel "
+                                        "computer."));
+    for (QWidget* surface : {static_cast<QWidget*>(shpSfondo), static_cast<QWidget*>(shpCalendario),
+                             static_cast<QWidget*>(shpStato), static_cast<QWidget*>(shpElenco)})
+        Conventions::clearsHint(surface, panInfo);
     Look::setCommandPicture(imgGuida, QStringLiteral("guida"));
     Look::setCommandPicture(imgEsci, QStringLiteral("esci"));
     showImminent(false);
@@ -76,6 +93,8 @@ TfrmAgenda::TfrmAgenda(QWidget* parent) : TopLevelScreen(parent)
     connect(btnExcel, &QToolButton::clicked, this, &TfrmAgenda::btnExcelClick);
     connect(btnGiorno, &QToolButton::clicked, this, &TfrmAgenda::btnGiornoClick);
     connect(btnMese, &QToolButton::clicked, this, &TfrmAgenda::btnMeseClick);
+    connect(btnPromemoria, &QToolButton::clicked, this, &TfrmAgenda::btnPromemoriaClick);
+    connect(btnCalendario, &QToolButton::clicked, this, &TfrmAgenda::btnCalendarioClick);
     connect(btnArchivio, &QToolButton::clicked, this, &TfrmAgenda::appApriArchivioClick);
     connect(appApriArchivio, &QToolButton::clicked, this, &TfrmAgenda::appApriArchivioClick);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmAgenda::imgGuidaClick);
@@ -158,17 +177,27 @@ void TfrmAgenda::btnStampaClick()
 
 void TfrmAgenda::btnExcelClick()
 {
-    showGrid<TfrmExpImminenti>(this);
+    showOwned<TfrmExpImminenti>(this);
 }
 
 void TfrmAgenda::btnGiornoClick()
 {
-    showGrid<TfrmExpGiornaliere>(this);
+    showOwned<TfrmExpGiornaliere>(this);
 }
 
 void TfrmAgenda::btnMeseClick()
 {
-    showGrid<TfrmExpMensili>(this);
+    showOwned<TfrmExpMensili>(this);
+}
+
+void TfrmAgenda::btnPromemoriaClick()
+{
+    showOwned<TfrmPromemoria>(this);
+}
+
+void TfrmAgenda::btnCalendarioClick()
+{
+    showOwned<TfrmEsportaCalendario>(this);
 }
 
 void TfrmAgenda::appApriArchivioClick()

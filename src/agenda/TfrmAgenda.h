@@ -9,6 +9,9 @@
 // sound when there are. It never writes the archive. The hidden labels titData,
 // titOra, titContatto and titCel hold the appointment of the selected line for
 // the WhatsApp reminder; the grids read the date selected in calAppuntamenti.
+// Beside the illustration, "Promemoria" opens the next working day's
+// reminders and "Esporta calendario" the calendar export, with their hints in
+// panInfo.
 class TfrmAgenda final : public TopLevelScreen, public Ui::TfrmAgenda
 {
     Q_OBJECT
@@ -30,6 +33,8 @@ private:
     void btnExcelClick();
     void btnGiornoClick();
     void btnMeseClick();
+    void btnPromemoriaClick();
+    void btnCalendarioClick();
     void appApriArchivioClick();
     void imgGuidaClick();
     void imgEsciClick();

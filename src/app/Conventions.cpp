@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <utility>
 
 namespace {
 // One hook object per widget holds every handler the screen attached to it.
@@ -61,11 +62,17 @@ protected:
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 runAll(release);
-                if (static_cast<QWidget*>(watched)->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                // A double click comes as two presses and two releases: its
+                // first release is the click, its second one only ends it.
+                const bool endsDoubleClick = std::exchange(m_inDoubleClick, false);
+                if (!endsDoubleClick && static_cast<QWidget*>(watched)->rect().contains(
+                                            static_cast<QMouseEvent*>(event)->position().toPoint()))
                     runAll(click);
             }
             break;
         case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                m_inDoubleClick = true;
             runAll(doubleClick);
             break;
         default:
@@ -75,6 +82,8 @@ protected:
     }
 
 private:
+    bool m_inDoubleClick = false;
+
     static void runAll(const QList<std::function<void()>>& handlers)
     {
         for (const auto& handler : handlers)

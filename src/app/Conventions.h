@@ -19,7 +19,8 @@ void onKeyUp(QWidget* widget, std::function<void(QKeyEvent*)> handler);
 // Focus gained and lost.
 void onEnter(QWidget* widget, std::function<void()> handler);
 void onExit(QWidget* widget, std::function<void()> handler);
-// Mouse press and release (for link feedback) and click on a non-button widget.
+// Mouse press and release (for link feedback) and click on a non-button widget;
+// a double click is one click.
 void onMousePress(QWidget* widget, std::function<void()> handler);
 void onMouseRelease(QWidget* widget, std::function<void()> handler);
 void onClick(QWidget* widget, std::function<void()> handler);

@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 // The pictures are compiled into a static library, whose resource registration
@@ -81,6 +83,7 @@ void Look::setSection(QWidget* widget, const QColor& fill, qreal radius)
 
 void Look::setCommandPicture(QAbstractButton* button, const QString& name)
 {
+    button->setProperty("picture", name);
     button->setIcon(QIcon(picturePath(name)));
     button->setIconSize(button->size());
     button->setCursor(Qt::PointingHandCursor);
@@ -96,9 +99,32 @@ void Look::setCommandPicture(QAbstractButton* button, const QString& name)
 
 void Look::setPicture(QLabel* label, const QString& name)
 {
+    label->setProperty("picture", name);
     const QIcon picture(picturePath(name));
     label->setPixmap(picture.pixmap(label->size(), label->devicePixelRatioF()));
     label->setAlignment(Qt::AlignCenter);
+}
+
+void Look::setCaptionPicture(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->setAccessibleName(caption);
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap picture(label->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    // Only the caption: the surface under the label stays what shows through.
+    label->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    label->setPixmap(picture);
+}
+
+void Look::setFindField(QLineEdit* field)
+{
+    // Its own sheet, since a list is a child of the card that opens it and
+    // would otherwise take on the card's rules for its fields.
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #87CEEB; "
+                                        "border-radius: 3px; padding: 0px 4px; font: bold 12pt \"Verdana\"; }"
+                                        "QLineEdit:focus { background: #FFFF00; }"));
 }
 
 void Look::connectLink(QLabel* link, QWidget* picture, std::function<void()> mouseDown, std::function<void()> mouseUp,

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The look every screen shares: the pictures of resources/pictures, the window
@@ -35,11 +36,20 @@ void setGradient(QWidget* widget, const QColor& top, const QColor& bottom = Qt::
 // Paints widget as a flat section of colour fill, with rounded corners of radius.
 void setSection(QWidget* widget, const QColor& fill, qreal radius = 0);
 
+// Both keep the picture's name in the control's property "picture".
 // A command picture: the picture as the button's icon at the button's own
 // size, no frame, hand cursor, a light glow under the mouse.
 void setCommandPicture(QAbstractButton* button, const QString& name);
 // A picture without action, drawn at the label's size.
 void setPicture(QLabel* label, const QString& name);
+// A picture that is a caption (a title, an instruction): the caption drawn in
+// the label's own font, colour and alignment becomes its picture; the caption
+// stays readable as the label's accessible name.
+void setCaptionPicture(QLabel* label, const QString& caption);
+
+// The find field of the list screens: white, yellow while it has the focus,
+// whatever the screen that opened the list paints its own fields with.
+void setFindField(QLineEdit* field);
 
 // A link text and its picture: the link underlined and dark blue, both with a
 // hand cursor; a press on either runs mouseDown, a release mouseUp, a click click.

@@ -8,6 +8,17 @@ bool s_testMode = false;
 QList<Messages::Shown> s_shown;
 QQueue<bool> s_answers;
 
+// A box is a child of the screen that shows it and would take on that screen's
+// style sheet (its buttons, its labels' fonts); its own sheet gives every box
+// the same look whichever screen it comes from.
+const QString kBoxLook =
+    QStringLiteral("QMessageBox QLabel { color: black; background: transparent; border: none; font: 10pt \"Verdana\"; }"
+                   "QMessageBox QPushButton { min-width: 80px; min-height: 24px; padding: 0px 12px; color: #1F3A5F;"
+                   " background: #F0F8FF; border: 1px solid #87CEEB; border-radius: 4px; font: bold 10pt \"Verdana\"; }"
+                   "QMessageBox QPushButton:hover { background: #DCEBF7; }"
+                   "QMessageBox QPushButton:pressed { background: #C6DCEF; }"
+                   "QMessageBox QPushButton:focus { border: 2px solid #4682B4; }");
+
 QMessageBox::StandardButton show(Messages::Kind kind, QWidget* parent, const QString& text)
 {
     if (s_testMode) {
@@ -18,6 +29,7 @@ QMessageBox::StandardButton show(Messages::Kind kind, QWidget* parent, const QSt
         return yes ? QMessageBox::Yes : QMessageBox::No;
     }
     QMessageBox box(parent);
+    box.setStyleSheet(kBoxLook);
     box.setText(text);
     switch (kind) {
     case Messages::Kind::Warning:

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -15,9 +16,12 @@ void preview(QPrinter& printer, QWidget* parent, const std::function<void(QPrint
 
 // Test seam. In test mode no window is shown: exec() sends the pages into the
 // PDF file set with setNextPdf() (no file set: the user cancels), and preview()
-// records the call and renders into that file when one is set.
+// records the call and renders into that file when one is set. With
+// inspectNextPreview(), the next preview also builds its window as the user
+// would see it, shows it without waiting, hands it to inspect and closes it.
 void setTestMode(bool on);
 void setNextPdf(const QString& path);
+void inspectNextPreview(std::function<void(QPrintPreviewDialog*)> inspect);
 int previewCount();
 void resetForTests();
 } // namespace PrintDialog

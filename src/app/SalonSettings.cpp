@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <QUuid>
 
 namespace {
 QSettings store()
@@ -74,6 +75,17 @@ int SalonSettings::calendarEventMinutes()
 void SalonSettings::setCalendarEventMinutes(int minutes)
 {
     put("Calendario/DurataMinuti", minutes);
+}
+
+QString SalonSettings::calendarArchiveId()
+{
+    const QString key = QStringLiteral("Calendario/IdentificativoArchivio");
+    const QString kept = store().value(key).toString().trimmed();
+    if (!kept.isEmpty())
+        return kept;
+    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    put("Calendario/IdentificativoArchivio", made);
+    return made;
 }
 
 QString SalonSettings::backupFolder()

@@ -20,6 +20,10 @@ void setClosedDays(const QList<int>& days);
 // Length given to each appointment in the exported calendar.
 int calendarEventMinutes();
 void setCalendarEventMinutes(int minutes);
+// A name of the archive made at its first calendar export and kept from then
+// on, so that an appointment's event has the same UID at every export and
+// differs from those of another salon's archive.
+QString calendarArchiveId();
 
 // Where the automatic backups go: the first folder, and an optional second one
 // (a USB stick, a network share); empty second folder = none.

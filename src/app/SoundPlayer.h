@@ -9,7 +9,8 @@ class QAudioOutput;
 namespace SoundPlayer {
 // Loads the file and plays it once while the user goes on. A missing or
 // unplayable file plays nothing and says nothing; the result tells whether the
-// file was there to be loaded.
+// file was there to be loaded. A machine without audio output plays nothing,
+// and the program says so once on stderr.
 bool play(const QString& path);
 void stop();
 

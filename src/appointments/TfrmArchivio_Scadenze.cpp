@@ -7,6 +7,7 @@
 #include "app/TMisc.h"
 #include "app/Text.h"
 #include "appointments/Amount.h"
+#include "appointments/DoubleBookingWarning.h"
 #include "appointments/TfrmAssolti.h"
 #include "appointments/TfrmCalendario.h"
 #include "appointments/TfrmConfermati.h"
@@ -101,6 +102,7 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze(QWidget* parent)
     Look::setSection(lblTitolo, Look::steelBlue, 8);
     Look::setSection(panInfo, Look::infoBar, 8);
     Look::setPicture(imgLogo, QStringLiteral("logo"));
+    Look::setCaptionPicture(imgNote, imgNote->text());
 
     for (int hour = 0; hour < 24; ++hour)
         txtOreApp->addItem(Text::twoDigits(hour));
@@ -212,6 +214,11 @@ void TfrmArchivio_Scadenze::loadRecord(const TSchedaAppuntamento& scheda, qint64
 bool TfrmArchivio_Scadenze::showStored(qint64 position)
 {
     return m_card.showStored(position);
+}
+
+const CardSession<TSchedaAppuntamento>& TfrmArchivio_Scadenze::session() const
+{
+    return m_card.session();
 }
 
 void TfrmArchivio_Scadenze::showFields(const TSchedaAppuntamento& scheda)
@@ -338,6 +345,8 @@ void TfrmArchivio_Scadenze::cmdSalvaClick()
             return;
         }
     }
+    if (!DoubleBookingWarning::allowsSave(*this))
+        return;
     if (Text::isBlank(txtImporto->text()))
         txtImporto->setText(kNoAmount);
     lblOra->setText(Text::trim(txtOreApp->currentText()) + QLatin1Char(':') + Text::trim(txtMinutiApp->currentText()));

@@ -24,6 +24,7 @@ public:
     // appointment search call it for the chosen line. False, with the card left
     // as it was, when it cannot be read.
     bool showStored(qint64 position);
+    const CardSession<TSchedaAppuntamento>& session() const;
 
 protected:
     void FormShow() override;

@@ -17,7 +17,7 @@ TfrmWhatsApp_Message::TfrmWhatsApp_Message(QWidget* parent) : ModalScreen(parent
 void TfrmWhatsApp_Message::btnWhatsAppClick()
 {
     // No checks: the user has seen the four values and chose to send.
-    TMisc::Open(WhatsApp::sendAddress(txtCel->text(), WhatsApp::reminderText(txtOra->text(), txtData->text())));
+    TMisc::Open(WhatsApp::reminderAddress(txtCel->text(), txtOra->text(), txtData->text()));
     accept();
 }
 

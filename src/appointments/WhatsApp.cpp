@@ -42,3 +42,8 @@ QString WhatsApp::sendAddress(const QString& number, const QString& text)
     address.setQuery(query);
     return address.toString(QUrl::FullyEncoded);
 }
+
+QString WhatsApp::reminderAddress(const QString& number, const QString& time, const QString& date)
+{
+    return sendAddress(number, reminderText(time, date));
+}

@@ -13,4 +13,6 @@ QString reminderText(const QString& time, const QString& date);
 // text. Both are percent-encoded, so WhatsApp receives exactly this text and
 // this number whatever they hold ("&", "#", "+", "%", blanks, accents).
 QString sendAddress(const QString& number, const QString& text);
+// The send address of the reminder for an appointment at time on date, to number.
+QString reminderAddress(const QString& number, const QString& time, const QString& date);
 } // namespace WhatsApp

@@ -24,6 +24,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : ModalScreen(parent)
 {
     setupUi(this);
     Look::setGradient(this, Look::steelBlue);
+    Look::setCaptionPicture(imgLogo, imgLogo->text());
     for (QWidget* band : {panFile01, panFile02, panFile03})
         Look::setGradient(band, kSlotBlue);
     m_slots = {{

@@ -46,6 +46,13 @@ TfrmAllegaExcel::TfrmAllegaExcel(QWidget* parent) : ModalScreen(parent)
     setupUi(this);
     Look::setGradient(this, kWindowBlue);
     Look::setPicture(imgDecorazione, QStringLiteral("logo"));
+    Look::setCaptionPicture(imgLogo, imgLogo->text());
+    Look::setCaptionPicture(imgTitolo, imgTitolo->text());
+    Look::setCaptionPicture(icoTotale, icoTotale->text());
+    Look::setPicture(imgLente, QStringLiteral("lente"));
+    Look::setPicture(imgManoAggiungi, QStringLiteral("indice_destra"));
+    Look::setPicture(imgManoModifica, QStringLiteral("indice_sinistra"));
+    Look::setFindField(txtTrova);
     Look::setCommandPicture(impData, QStringLiteral("calendario"));
     Look::setCommandPicture(impOra, QStringLiteral("orologio"));
     using Field = TSchedaTrattamento::Field;

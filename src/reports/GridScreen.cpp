@@ -2,6 +2,7 @@
 
 #include "app/Conventions.h"
 #include "app/DataFolder.h"
+#include "app/Look.h"
 #include "app/Messages.h"
 #include "app/TMisc.h"
 #include "reports/GridModel.h"
@@ -41,7 +42,7 @@ void GridScreen::setUpGrid(Layout layout)
 {
     m_layout = std::move(layout);
     Ui::GridFrame::setupUi(this);
-    imgLogo->setText(m_layout.logo);
+    Look::setCaptionPicture(imgLogo, m_layout.logo);
 
     QStringList headers{QStringLiteral("N.")};
     for (const GridColumn& column : std::as_const(m_layout.columns))

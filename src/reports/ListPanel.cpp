@@ -6,7 +6,9 @@
 ListPanel::ListPanel(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    Look::setPicture(icoIstruzioni, QStringLiteral("info"));
+    Look::setPicture(icoIstruzioni, QStringLiteral("istruzioni"));
+    Look::setPicture(imgLente, QStringLiteral("lente"));
+    Look::setFindField(txtTrova);
     Conventions::onKeyDown(txtTrova, [this](QKeyEvent* event) { return txtTrovaKeyDown(event); });
     connect(btnTrova, &QPushButton::clicked, this, &ListPanel::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListPanel::btnStampaClick);

@@ -95,7 +95,7 @@ private Q_SLOTS:
         for (const auto& [screen, name, caption, logo] : expected) {
             QCOMPARE(screen->objectName(), name);
             QCOMPARE(screen->windowTitle(), caption);
-            QCOMPARE(control<QLabel>(screen, "imgLogo")->text(), logo);
+            QCOMPARE(control<QLabel>(screen, "imgLogo")->accessibleName(), logo);
             const QAbstractItemModel* model = control<QTableView>(screen, "grdRecords")->model();
             QCOMPARE(model->rowCount(), 10);
             QCOMPARE(model->columnCount(), 15);

@@ -10,6 +10,7 @@
 #include "clients/TfrmClienti.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -58,6 +59,17 @@ void checkLink(QWidget* window, const char* picture, const QString& target)
     QTest::mouseRelease(link, Qt::LeftButton);
     QCOMPARE(linkColour(link), QColor(0x00, 0x00, 0x8B));
     QCOMPARE(TMisc::opened(), (QStringList{target, target}));
+    // A double click, as the window system delivers it (press, release, press,
+    // double click, release), is one click: the target is opened once more only.
+    const QPoint centre = link->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, centre, link->mapToGlobal(centre), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(link, &event);
+    }
+    QCOMPARE(TMisc::opened(), (QStringList{target, target, target}));
+    QCOMPARE(linkColour(link), QColor(0x00, 0x00, 0x8B));
     // The shell reports a missing file itself; the window stays.
     QVERIFY(window->isVisible());
 }

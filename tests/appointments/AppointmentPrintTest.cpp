@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "PreviewWindow.h"
 #include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
@@ -175,7 +176,13 @@ void AppointmentPrintTest::previewShowsTheSameSheet()
     frmArchivio_Scadenze->chkOttemperata->setChecked(true);
     const QString pdf = m_fixture.path(QStringLiteral("anteprima.pdf"));
     PrintDialog::setNextPdf(pdf);
+    bool inspected = false;
+    PrintDialog::inspectNextPreview([&](QPrintPreviewDialog* dialog) {
+        checkReadablePreview(dialog);
+        inspected = true;
+    });
     QVERIFY(press("cmdAnteprima", "btnStampa"));
+    QVERIFY(inspected);
     QCOMPARE(PrintDialog::previewCount(), 1);
     const QStringList pages = pdfPages(pdf);
     QCOMPARE(pages.size(), 1);

@@ -193,7 +193,7 @@ void ClientExportTest::gridColumns()
     TfrmExpClienti screen(frmClienti);
     QCOMPARE(screen.objectName(), QStringLiteral("frmExpClienti"));
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Esporta archivio clienti in Microsoft Excel"));
-    QCOMPARE(screen.imgLogo->text(), QStringLiteral("ESPORTAZIONE IN EXCEL"));
+    QCOMPARE(screen.imgLogo->accessibleName(), QStringLiteral("ESPORTAZIONE IN EXCEL"));
     const QAbstractItemModel* model = screen.grdRecords->model();
     const QList<QPair<QString, int>> columns{{"N.", 60},
                                              {"Cognome e nome", 250},

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(screen.objectName(), QStringLiteral("frmExpScadenzario"));
         QCOMPARE(screen.windowTitle(), QStringLiteral(" Esportazione archivio appuntamenti"));
         QCOMPARE(screen.size(), QSize(862, 560));
-        QCOMPARE(screen.imgLogo->text(), QStringLiteral("ESPORTAZIONE IN EXCEL"));
+        QCOMPARE(screen.imgLogo->accessibleName(), QStringLiteral("ESPORTAZIONE IN EXCEL"));
         QCOMPARE(screen.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
         QCOMPARE(screen.grdRecords->size(), QSize(821, 409));
 

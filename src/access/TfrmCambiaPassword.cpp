@@ -58,7 +58,6 @@ void TfrmCambiaPassword::FormShow()
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();
-    lblMemory->clear();
     txtPasswordOld->setFocus(Qt::OtherFocusReason);
 }
 
@@ -76,8 +75,8 @@ void TfrmCambiaPassword::cmdOKClick()
         Messages::plain(this, kFailure);
         return;
     }
-    lblMemory->setText(Text::trim(*deciphered));
-    if (lblMemory->text() != PasswordStore::normalise(txtPasswordOld->text())) {
+    // The stored password is compared here and kept nowhere else.
+    if (Text::trim(*deciphered) != PasswordStore::normalise(txtPasswordOld->text())) {
         Messages::plain(this, kWrongOld);
         txtPasswordOld->clear();
         txtPasswordOld->setFocus(Qt::OtherFocusReason);
@@ -120,7 +119,6 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 void TfrmCambiaPassword::FormClose()
 {
     frmPassword->txtPassword->clear();
-    frmPassword->lblMemory->clear();
     showScreen(frmPassword, this);
     frmPassword->txtPassword->setFocus(Qt::OtherFocusReason);
 }

@@ -69,8 +69,8 @@ void TfrmPassword::cmdOKClick()
         Messages::plain(this, kReadFailure);
         return;
     }
-    lblMemory->setText(Text::trim(*deciphered));
-    if (lblMemory->text() == PasswordStore::normalise(txtPassword->text())) {
+    // The stored password is compared here and kept nowhere else.
+    if (Text::trim(*deciphered) == PasswordStore::normalise(txtPassword->text())) {
         showScreen(frmAvvio, this);
         return;
     }

@@ -12,11 +12,11 @@
 #include "app/Help.h"
 #include "app/Look.h"
 #include "app/Messages.h"
+#include "app/RecordArchive.h"
 #include "app/SoundPlayer.h"
 #include "app/Text.h"
 #include "appointments/TfrmArchivio_Scadenze.h"
 #include "appointments/TfrmWhatsApp_Message.h"
-#include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <QIcon>
@@ -142,10 +142,10 @@ void TfrmAgenda::lstRecordsClick()
     if (position == 0)
         return;
     // The line's own record, even when another record gives the same line.
-    const auto record = RecordFile::read(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, position - 1);
+    const auto record = RecordArchive<TSchedaAppuntamento>(TSchedaAppuntamento::fileName()).read(position);
     if (!record)
         return;
-    const TSchedaAppuntamento appointment = TSchedaAppuntamento::decode((*record).constData());
+    const TSchedaAppuntamento& appointment = *record;
     titData->setText(appointment.Data);
     titOra->setText(appointment.Ora);
     titContatto->setText(appointment.Contatto);

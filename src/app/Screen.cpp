@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 
 TopLevelScreen::TopLevelScreen(QWidget* parent) : QWidget(parent)
@@ -51,6 +52,13 @@ void TopLevelScreen::resizeEvent(QResizeEvent* event)
 ModalScreen::ModalScreen(QWidget* parent, Placement placement)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_placement(placement)
 {
+}
+
+void ModalScreen::setCaller(Caller caller)
+{
+    m_caller = caller;
+    if (auto* memory = findChild<QLabel*>(QStringLiteral("lblMemory")))
+        memory->setText(callerTag(caller));
 }
 
 void ModalScreen::showEvent(QShowEvent* event)

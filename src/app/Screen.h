@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/Caller.h"
+
 #include <QDialog>
 #include <QWidget>
+#include <optional>
 
 // The four top-level screens (launcher, client card, appointment card, agenda):
 // maximised, their content on a centred panel designed as 995 x 692.
@@ -42,6 +45,12 @@ public:
 
     explicit ModalScreen(QWidget* parent = nullptr, Placement placement = Placement::Screen);
 
+    // Set by the opener of a screen that serves several callers, before it is
+    // shown; the screen's hidden lblMemory shows the caller's tag.
+    void setCaller(Caller caller);
+    // None when the screen was opened without saying by whom.
+    std::optional<Caller> caller() const { return m_caller; }
+
 protected:
     virtual void FormShow() {}
 
@@ -51,6 +60,7 @@ protected:
 private:
     Placement m_placement;
     bool m_placed = false;
+    std::optional<Caller> m_caller;
 };
 
 // Moves from one top-level screen to another: the target is shown first, then

@@ -24,12 +24,12 @@ QString Text::upperCase(const QString& text)
     return upper;
 }
 
-namespace {
-QString twoDigits(int value)
+QString Text::twoDigits(int value)
 {
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
 }
 
+namespace {
 int digitsValue(const QString& text, int from, int count)
 {
     int value = 0;

@@ -19,6 +19,8 @@ QString formatDate(const QDate& date);
 QDate parseDate(const QString& text);
 // "hh:mm".
 QString formatTime(const QTime& time);
+// 0 to 99 with a leading zero below 10, as hours, minutes, days and months are written.
+QString twoDigits(int value);
 
 inline const QString& flagYes()
 {

@@ -30,7 +30,7 @@ QString question(const QString& beautician, const QString& date, const QList<Dou
 
 bool DoubleBookingWarning::allowsSave(TfrmArchivio_Scadenze& card)
 {
-    const DoubleBooking::Booking booking{Text::trim(card.lblPosizione->text()).toLongLong(), card.txtData->text(),
+    const DoubleBooking::Booking booking{card.session().position().value_or(0), card.txtData->text(),
                                          card.txtOreApp->currentText(), card.txtMinutiApp->currentText(),
                                          card.txtTipologia->text()};
     const auto clashes = DoubleBooking::find(booking, SalonSettings::doubleBookingWindowMinutes());

@@ -18,38 +18,21 @@
 #include "appointments/TfrmTrovaScadenze.h"
 #include "appointments/WhatsApp.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "storage/RecordFile.h"
-#include "storage/TSchedaAppuntamento.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
 
 TfrmArchivio_Scadenze* frmArchivio_Scadenze = nullptr;
 
+using CardNavigation::Command;
+
 namespace {
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kArchiveError =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-                   "privilegi di scrittura nella cartella di installazione del programma.");
-const QString kRewritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicateNew = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
-const QString kDuplicated = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                                           "Al termine premere Salva per inserire la scheda in archivio.");
 const QString kWhatsAppDate = QStringLiteral(
     "Attenzione: per inviare la conferma dell'appuntamento al cliente tramite WhatsApp è necessario indicare la data.");
 const QString kWhatsAppCel =
     QStringLiteral("Attenzione: per inviare la conferma dell'appuntamento al cliente tramite WhatsApp è necessario "
                    "indicare il suo numero di cellulare.");
 const QString kNoAmount = QStringLiteral("0,00");
-const QString kCallerTag = QStringLiteral("scadenze");
-const QString kDateTag = QStringLiteral("data");
-
-QString archive()
-{
-    return TSchedaAppuntamento::fileName();
-}
 
 // Modal screens are fresh instances owned by the card, gone when they close.
 template <class Screen>
@@ -59,11 +42,10 @@ void showModal(QWidget* owner)
     screen.exec();
 }
 
-template <class Screen>
-void showModalTagged(QWidget* owner, const QString& callerTag)
+template <class Screen> void showModalFor(QWidget* owner, Caller caller)
 {
     Screen screen(owner);
-    screen.lblMemory->setText(callerTag);
+    screen.setCaller(caller);
     screen.exec();
 }
 
@@ -102,16 +84,14 @@ void keepListEntry(QComboBox* box)
     if (box->findText(Text::trim(box->currentText()), Qt::MatchExactly) < 0)
         box->setEditText(QString());
 }
-
-QString twoDigits(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
 } // namespace
 
-TfrmArchivio_Scadenze::TfrmArchivio_Scadenze(QWidget* parent) : TopLevelScreen(parent)
+TfrmArchivio_Scadenze::TfrmArchivio_Scadenze(QWidget* parent)
+    : TopLevelScreen(parent),
+      m_card(this, TSchedaAppuntamento::fileName(), [this](const TSchedaAppuntamento& scheda) { showFields(scheda); })
 {
     setupUi(this);
+    m_card.mirrorPositionIn(lblPosizione);
     setCentredPanel(panContainer);
     Look::setGradient(this, Look::steelBlue);
     Look::setSection(shpSfondo, Look::greyBlue, 12);
@@ -125,9 +105,9 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze(QWidget* parent) : TopLevelScreen(p
     Look::setCaptionPicture(imgNote, imgNote->text());
 
     for (int hour = 0; hour < 24; ++hour)
-        txtOreApp->addItem(twoDigits(hour));
+        txtOreApp->addItem(Text::twoDigits(hour));
     for (int minute = 0; minute < 60; ++minute)
-        txtMinutiApp->addItem(twoDigits(minute));
+        txtMinutiApp->addItem(Text::twoDigits(minute));
     txtOreApp->lineEdit()->setMaxLength(2);
     txtMinutiApp->lineEdit()->setMaxLength(2);
 
@@ -228,6 +208,21 @@ void TfrmArchivio_Scadenze::FormShow()
 
 void TfrmArchivio_Scadenze::loadRecord(const TSchedaAppuntamento& scheda, qint64 position)
 {
+    m_card.show(scheda, position);
+}
+
+bool TfrmArchivio_Scadenze::showStored(qint64 position)
+{
+    return m_card.showStored(position);
+}
+
+const CardSession<TSchedaAppuntamento>& TfrmArchivio_Scadenze::session() const
+{
+    return m_card.session();
+}
+
+void TfrmArchivio_Scadenze::showFields(const TSchedaAppuntamento& scheda)
+{
     txtData->setText(scheda.Data);
     txtOreApp->setEditText(scheda.OreApp);
     txtMinutiApp->setEditText(scheda.MinutiApp);
@@ -248,17 +243,6 @@ void TfrmArchivio_Scadenze::loadRecord(const TSchedaAppuntamento& scheda, qint64
         chkOttemperata->setChecked(true);
     else if (scheda.Ottemperata == Text::flagNo())
         chkOttemperata->setChecked(false);
-    lblPosizione->setText(QString::number(position));
-}
-
-void TfrmArchivio_Scadenze::showRecordAt(qint64 index)
-{
-    const auto record = RecordFile::read(archive(), TSchedaAppuntamento::Size, index);
-    if (!record) {
-        showArchiveError();
-        return;
-    }
-    loadRecord(TSchedaAppuntamento::decode((*record).constData()), index + 1);
 }
 
 TSchedaAppuntamento TfrmArchivio_Scadenze::cardRecord() const
@@ -284,73 +268,24 @@ TSchedaAppuntamento TfrmArchivio_Scadenze::cardRecord() const
     return scheda;
 }
 
-void TfrmArchivio_Scadenze::showArchiveError()
-{
-    Messages::error(this, kArchiveError);
-}
-
 void TfrmArchivio_Scadenze::cmdPrimoClick()
 {
-    const auto count = RecordFile::count(archive(), TSchedaAppuntamento::Size);
-    if (!count) {
-        showArchiveError();
-        return;
-    }
-    if (*count == 0) {
-        Messages::information(this, kEmptyArchive);
-        return;
-    }
-    showRecordAt(0);
-}
-
-void TfrmArchivio_Scadenze::cmdUltimoClick()
-{
-    const auto count = RecordFile::count(archive(), TSchedaAppuntamento::Size);
-    if (!count) {
-        showArchiveError();
-        return;
-    }
-    if (*count == 0) {
-        Messages::information(this, kEmptyArchive);
-        return;
-    }
-    showRecordAt(*count - 1);
-}
-
-void TfrmArchivio_Scadenze::cmdAvantiClick()
-{
-    const auto count = RecordFile::count(archive(), TSchedaAppuntamento::Size);
-    if (!count) {
-        showArchiveError();
-        return;
-    }
-    // A new card counts as position 0, so "next" shows the first record.
-    const qint64 position = Text::trim(lblPosizione->text()).toLongLong();
-    if (*count == 0) {
-        lblPosizione->clear();
-        Messages::information(this, kEmptyArchive);
-        return;
-    }
-    if (position < *count)
-        showRecordAt(position);
+    m_card.navigate(Command::First);
 }
 
 void TfrmArchivio_Scadenze::cmdIndietroClick()
 {
-    const auto count = RecordFile::count(archive(), TSchedaAppuntamento::Size);
-    if (!count) {
-        showArchiveError();
-        return;
-    }
-    const QString position = Text::trim(lblPosizione->text());
-    if (position == QLatin1String("1"))
-        return;
-    if (*count == 0) {
-        Messages::information(this, kEmptyArchive);
-        return;
-    }
-    // From a new card, "previous" shows the first record too.
-    showRecordAt(position.isEmpty() ? 0 : position.toLongLong() - 2);
+    m_card.navigate(Command::Previous);
+}
+
+void TfrmArchivio_Scadenze::cmdAvantiClick()
+{
+    m_card.navigate(Command::Next);
+}
+
+void TfrmArchivio_Scadenze::cmdUltimoClick()
+{
+    m_card.navigate(Command::Last);
 }
 
 void TfrmArchivio_Scadenze::cmdNuovoClick()
@@ -370,28 +305,20 @@ void TfrmArchivio_Scadenze::cmdNuovoClick()
     txtImporto->setText(kNoAmount);
     txtNote->clear();
     chkOttemperata->setChecked(false);
-    lblPosizione->clear();
+    m_card.startNew();
     txtData->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmArchivio_Scadenze::cmdDuplicaClick()
 {
-    if (Text::isBlank(lblPosizione->text())) {
-        Messages::warning(this, kDuplicateNew);
-        return;
-    }
-    lblPosizione->clear();
-    // The archive is opened now so that a folder without write access is told
-    // at once, not only when the copy is saved.
-    if (!RecordFile::count(archive(), TSchedaAppuntamento::Size)) {
-        showArchiveError();
-        return;
-    }
-    resetListSelection(txtOreApp, QStringLiteral("00"));
-    resetListSelection(txtMinutiApp, QStringLiteral("00"));
-    txtData->clear();
-    txtData->setFocus(Qt::OtherFocusReason);
-    Messages::information(this, kDuplicated);
+    // A recurring appointment: everything but the date and time stays.
+    m_card.duplicate([] {},
+                     [this] {
+                         resetListSelection(txtOreApp, QStringLiteral("00"));
+                         resetListSelection(txtMinutiApp, QStringLiteral("00"));
+                         txtData->clear();
+                         txtData->setFocus(Qt::OtherFocusReason);
+                     });
 }
 
 void TfrmArchivio_Scadenze::cmdSalvaClick()
@@ -424,30 +351,12 @@ void TfrmArchivio_Scadenze::cmdSalvaClick()
         txtImporto->setText(kNoAmount);
     lblOra->setText(Text::trim(txtOreApp->currentText()) + QLatin1Char(':') + Text::trim(txtMinutiApp->currentText()));
 
-    const QByteArray record = cardRecord().encode();
-    const QString position = Text::trim(lblPosizione->text());
-    if (!position.isEmpty()) {
-        const qint64 p = position.toLongLong();
-        if (!RecordFile::rewrite(archive(), TSchedaAppuntamento::Size, p - 1, record)) {
-            showArchiveError();
-            return;
-        }
-        lblPosizione->setText(QString::number(p));
-        Messages::information(this, kRewritten);
-        return;
-    }
-    const auto index = RecordFile::append(archive(), TSchedaAppuntamento::Size, record);
-    if (!index) {
-        showArchiveError();
-        return;
-    }
-    lblPosizione->setText(QString::number(*index + 1));
-    Messages::information(this, kAppended);
+    m_card.save(cardRecord());
 }
 
 void TfrmArchivio_Scadenze::cmdTrovaClick()
 {
-    showModalTagged<TfrmTrovaScadenze>(this, kCallerTag);
+    showModalFor<TfrmTrovaScadenze>(this, Caller::Appointments);
 }
 
 void TfrmArchivio_Scadenze::cmdAnteprimaClick()
@@ -492,17 +401,17 @@ void TfrmArchivio_Scadenze::cmdEsciClick()
 
 void TfrmArchivio_Scadenze::impDataClick()
 {
-    showModalTagged<TfrmCalendario>(this, kDateTag);
+    showModalFor<TfrmCalendario>(this, Caller::Date);
 }
 
 void TfrmArchivio_Scadenze::impContattoClick()
 {
-    showModalTagged<TfrmTrovaClienti>(this, kCallerTag);
+    showModalFor<TfrmTrovaClienti>(this, Caller::Appointments);
 }
 
 void TfrmArchivio_Scadenze::btnEmailClick()
 {
-    TMisc::Open(QLatin1String("\"mailto:") + Text::trim(txtEmail->text()) + QLatin1Char('"'));
+    openMailTo(txtEmail->text());
 }
 
 void TfrmArchivio_Scadenze::btnWhatsAppClick()

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "app/RecordCard.h"
 #include "app/Screen.h"
+#include "storage/TSchedaAppuntamento.h"
 #include "ui_TfrmArchivio_Scadenze.h"
 
-struct TSchedaAppuntamento;
 class QKeyEvent;
 
 // The appointment card: one appointment at a time, the only screen that writes
-// the appointment archive. Which record is on display lives in lblPosizione
-// (empty for a new card); saving rewrites that record or appends a new one.
+// the appointment archive. Which record is on display lives in the card's
+// session, mirrored by lblPosizione (empty for a new card); saving rewrites
+// that record or appends a new one.
 class TfrmArchivio_Scadenze final : public TopLevelScreen, public Ui::TfrmArchivio_Scadenze
 {
     Q_OBJECT
 public:
     explicit TfrmArchivio_Scadenze(QWidget* parent = nullptr);
 
-    // Shows the stored appointment at the 1-based position, as navigation does;
-    // the status lists and the appointment search call it for the chosen line.
+    // Test seam: shows scheda as the appointment stored at the 1-based
+    // position, without reading the archive.
     void loadRecord(const TSchedaAppuntamento& scheda, qint64 position);
+    // Reads the appointment at position and shows it; the status lists and the
+    // appointment search call it for the chosen line. False, with the card left
+    // as it was, when it cannot be read.
+    bool showStored(qint64 position);
+    const CardSession<TSchedaAppuntamento>& session() const;
 
 protected:
     void FormShow() override;
@@ -58,11 +65,10 @@ private:
     bool txtImportoKeyDown(QKeyEvent* event);
     void txtImportoExit();
 
-    // Reads the record at the 0-based index and shows it, or shows the
-    // archive error box.
-    void showRecordAt(qint64 index);
+    void showFields(const TSchedaAppuntamento& scheda);
     TSchedaAppuntamento cardRecord() const;
-    void showArchiveError();
+
+    RecordCard<TSchedaAppuntamento> m_card;
 };
 
 extern TfrmArchivio_Scadenze* frmArchivio_Scadenze;

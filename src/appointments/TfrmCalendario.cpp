@@ -22,11 +22,11 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : ModalScreen(parent, Placement:
 void TfrmCalendario::btnImportaDataClick()
 {
     // The takings screen reads the chosen date itself.
-    if (lblMemory->text() == QLatin1String("incassi")) {
+    if (caller() == Caller::Takings) {
         accept();
         return;
     }
-    if (lblMemory->text() != QLatin1String("data"))
+    if (caller() != Caller::Date)
         return;
     frmArchivio_Scadenze->txtData->setText(Text::formatDate(calAppuntamenti->selectedDate()));
     accept();

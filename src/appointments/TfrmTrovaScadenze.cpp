@@ -1,15 +1,10 @@
 #include "appointments/TfrmTrovaScadenze.h"
 
 #include "app/Look.h"
-#include "app/Text.h"
 #include "appointments/AppointmentSearch.h"
 #include "appointments/ChosenAppointment.h"
 
 TfrmTrovaScadenze* frmTrovaScadenze = nullptr;
-
-namespace {
-const QString kCardTag = QStringLiteral("scadenze");
-} // namespace
 
 TfrmTrovaScadenze::TfrmTrovaScadenze(QWidget* parent) : SearchScreen(parent)
 {
@@ -32,7 +27,7 @@ QList<QLineEdit*> TfrmTrovaScadenze::criteria() const
 
 void TfrmTrovaScadenze::lstRecordsDblClick()
 {
-    if (Text::trim(lblMemory->text()) == kCardTag)
+    if (caller() == Caller::Appointments)
         ChosenAppointment::showOnCard(panContainer->lstRecords->selectedPosition());
     close();
 }

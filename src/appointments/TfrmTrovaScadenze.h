@@ -8,7 +8,7 @@ class QLineEdit;
 // The appointment search: up to ten criteria on panAvvio, then the matching
 // appointments in file order on the result panel panContainer. A double-click
 // brings the chosen appointment into the appointment card when the card opened
-// the search (lblMemory "scadenze").
+// the search (its caller).
 class TfrmTrovaScadenze final : public SearchScreen, public Ui::TfrmTrovaScadenze
 {
     Q_OBJECT

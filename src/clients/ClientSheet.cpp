@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "app/Settings.h"
 #include "app/TMisc.h"
+#include "app/Text.h"
 #include "reportengine/ReportFont.h"
 #include "reportengine/ReportUnits.h"
 #include "storage/TSchedaCliente.h"
@@ -16,19 +17,14 @@ namespace {
 const QColor kDarkOrange(0xFF, 0x8C, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
 
-QString number(int n)
-{
-    return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
-
 QString captionName(int n)
 {
-    return QStringLiteral("titCampo") + number(n);
+    return QStringLiteral("titCampo") + Text::twoDigits(n);
 }
 
 QString valueName(int n)
 {
-    return QStringLiteral("txtCampo") + number(n);
+    return QStringLiteral("txtCampo") + Text::twoDigits(n);
 }
 
 MemoView& barMemo(ReportObjects& objects, const QString& name, const QRectF& geometry, double points)
@@ -72,7 +68,7 @@ ReportTemplate ClientSheet::makeTemplate()
         caption.setFont(ReportFont::make(QStringLiteral("Arial"), 9));
         caption.setTextColor(Qt::white);
         caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption.setText(QStringLiteral("Campo") + number(n));
+        caption.setText(QStringLiteral("Campo") + Text::twoDigits(n));
 
         MemoView& value = objects.addMemo(valueName(n), fromMm(60, top, 128, 6));
         value.setFont(ReportFont::make(QStringLiteral("Arial"), 10));

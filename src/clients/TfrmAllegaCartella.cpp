@@ -17,7 +17,6 @@ const QString kDialogTitle = QStringLiteral("Selezionare il file da allegare:");
 const QString kDialogFilter = QStringLiteral("Tutti i file (*.*)");
 const QString kOverwrite = QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo "
                                           "stesso nome.\r\n\r\nSi vuole sovrascrivere il file esistente?");
-const QString kCallerTag = QStringLiteral("clienti");
 constexpr QColor kSlotBlue(0xA8, 0xCA, 0xE5);
 } // namespace
 
@@ -76,7 +75,7 @@ void TfrmAllegaCartella::txtFileChange(const Slot& slot)
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    if (Text::trim(lblMemory->text()) != kCallerTag)
+    if (caller() != Caller::Clients)
         return;
     const std::array<std::pair<QLabel*, QLabel*>, 3> card = {{
         {frmClienti->lblFile01, frmClienti->lblDesc01},

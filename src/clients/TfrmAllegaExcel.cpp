@@ -4,6 +4,7 @@
 #include "app/Conventions.h"
 #include "app/Look.h"
 #include "app/Messages.h"
+#include "app/RecordCard.h"
 #include "app/Text.h"
 #include "appointments/Amount.h"
 #include "clients/TfrmClienti.h"
@@ -27,12 +28,6 @@ const QString kNeedEstetista = QStringLiteral("Attenzione: per salvare la scheda
                                               "dell'estetista che ha effettuato il trattamento.");
 const QString kNeedImporto =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo pagato dal cliente.");
-const QString kRewritten =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kArchiveError =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-                   "privilegi di scrittura nella cartella di installazione del programma.");
 const QString kNoAmount = QStringLiteral("0,00");
 const QString kTitle = QStringLiteral("Trattamenti di ");
 const QString kReportTitle = QStringLiteral("Riepilogo trattamenti di ");
@@ -93,10 +88,12 @@ void TfrmAllegaExcel::FormShow()
     txtTrova->clear();
     lblTotale->setText(kNoAmount);
     lblTitolo->setText(kTitle + Text::trim(frmClienti->txtCliente->text()));
+    m_session.emplace(Treatments::fileName(frmClienti->session().position()));
+    m_session->setMirror([this](const QString& text) { lblPosizione->setText(text); });
     // The file's name within the data folder, where every archive lives.
-    lblFile->setText(Treatments::fileName(frmClienti->lblPosizione->text()));
+    lblFile->setText(m_session->archive().fileName());
 
-    const Treatments::History history = Treatments::load(lblFile->text());
+    const Treatments::History history = Treatments::load(m_session->archive().fileName());
     lstRecords->setLines(history.lines);
     if (history.error.isEmpty())
         lblTotale->setText(Treatments::totalText(history.total));
@@ -138,7 +135,7 @@ void TfrmAllegaExcel::btnAggiungiClick()
     txtTrattamenti->clear();
     txtEstetista->clear();
     txtImporto->setText(kNoAmount);
-    lblPosizione->clear();
+    m_session->startNew();
     showEditor();
 }
 
@@ -153,7 +150,7 @@ void TfrmAllegaExcel::btnModificaClick()
         Messages::warning(this, kSelectFirst);
         return;
     }
-    const Treatments::Match match = Treatments::findLast(lblFile->text(), lstRecords->line(row));
+    const Treatments::Match match = Treatments::findLast(m_session->archive().fileName(), lstRecords->line(row));
     if (!match.error.isEmpty()) {
         close();
         return;
@@ -164,7 +161,7 @@ void TfrmAllegaExcel::btnModificaClick()
         txtTrattamenti->setText(match.scheda.Trattamenti);
         txtEstetista->setText(match.scheda.Estetista);
         txtImporto->setText(match.scheda.Importo);
-        lblPosizione->setText(QString::number(match.position));
+        m_session->shown(match.scheda, match.position);
     }
     showEditor();
 }
@@ -192,15 +189,12 @@ void TfrmAllegaExcel::btnSalvaClick()
     scheda.Trattamenti = Text::trim(txtTrattamenti->text());
     scheda.Estetista = Text::trim(txtEstetista->text());
     scheda.Importo = Text::trim(txtImporto->text());
-    const bool stored = !lblPosizione->text().isEmpty();
-    const RecordFile::Result<qint64> saved =
-        Treatments::save(lblFile->text(), scheda, stored ? lblPosizione->text().toLongLong() : 0);
+    const auto saved = m_session->save(scheda);
     if (!saved) {
-        Messages::warning(this, kArchiveError);
+        Messages::warning(this, CardMessages::archiveFailureText());
         return;
     }
-    lblPosizione->setText(QString::number(*saved));
-    Messages::information(this, stored ? kRewritten : kAppended);
+    CardMessages(this).saved(*saved == CardSession<TSchedaTrattamento>::Saved::Appended);
 }
 
 void TfrmAllegaExcel::impDataClick()

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "app/CardSession.h"
 #include "app/Screen.h"
 #include "reports/ListReport.h"
+#include "storage/TSchedaTrattamento.h"
 #include "ui_TfrmAllegaExcel.h"
+
+#include <optional>
 
 class QKeyEvent;
 
 // The treatments history of the client on the client card: the list of the
 // services with the total paid (panContainer) and the editor of one service
-// (panCosti). The editor's lblPosizione tells a new service (empty: Save
-// appends) from a stored one (its record number: Save rewrites it).
+// (panCosti). The editor's session tells a new service (Save appends) from a
+// stored one (Save rewrites it); lblPosizione shows its position.
 class TfrmAllegaExcel final : public ModalScreen, public Ui::TfrmAllegaExcel
 {
     Q_OBJECT
@@ -38,6 +42,9 @@ private:
     void cmdCloseClick();
 
     void showEditor();
+
+    // The services of the client on the card, from the screen's showing on.
+    std::optional<CardSession<TSchedaTrattamento>> m_session;
 };
 
 extern TfrmAllegaExcel* frmAllegaExcel;

@@ -4,7 +4,6 @@
 #include "app/Help.h"
 #include "app/Look.h"
 #include "app/Messages.h"
-#include "app/TMisc.h"
 #include "app/Text.h"
 #include "checks/TfrmCarta.h"
 #include "checks/TfrmCodFisc.h"
@@ -16,35 +15,21 @@
 #include "clients/TfrmExpClienti.h"
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "storage/RecordFile.h"
 
 TfrmClienti* frmClienti = nullptr;
 
 using Field = TSchedaCliente::Field;
-using ClientNavigation::Command;
+using CardNavigation::Command;
 
 namespace {
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kArchiveFailure =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-                   "privilegi di scrittura nella cartella di installazione del programma.");
 const QString kNameRequired =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
 const QString kMobileRequired =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di cellulare del cliente.");
-const QString kRewritten =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicateNeedsStored = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
-const QString kDuplicated =
-    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
-                   "Salva per inserire la scheda in archivio.");
 const QString kTreatmentsNeedStored = QStringLiteral("Attenzione: lo storico dei trattamenti può essere "
                                                      "visualizzato soltanto dopo aver salvato la scheda del cliente.");
 const QString kTreatmentsNeedName = QStringLiteral(
     "Attenzione: per visualizzare lo storico dei trattamenti è necessario indicare il nome del cliente.");
-const QString kCallerTag = QStringLiteral("clienti");
 
 constexpr int kEditFields = 29;
 
@@ -52,16 +37,14 @@ Field fieldAt(int index)
 {
     return static_cast<Field>(index);
 }
-
-QString archive()
-{
-    return TSchedaCliente::fileName();
-}
 } // namespace
 
-TfrmClienti::TfrmClienti(QWidget* parent) : TopLevelScreen(parent)
+TfrmClienti::TfrmClienti(QWidget* parent)
+    : TopLevelScreen(parent),
+      m_card(this, TSchedaCliente::fileName(), [this](const TSchedaCliente& record) { showFields(record); })
 {
     setupUi(this);
+    m_card.mirrorPositionIn(lblPosizione);
     setCentredPanel(panContainer);
     drawLook();
 
@@ -219,6 +202,21 @@ void TfrmClienti::provinceCanFocus(QComboBox* province)
 
 void TfrmClienti::loadRecord(const TSchedaCliente& record, qint64 position)
 {
+    m_card.show(record, position);
+}
+
+bool TfrmClienti::showStored(qint64 position)
+{
+    return m_card.showStored(position);
+}
+
+const CardSession<TSchedaCliente>& TfrmClienti::session() const
+{
+    return m_card.session();
+}
+
+void TfrmClienti::showFields(const TSchedaCliente& record)
+{
     for (int i = 0; i < kEditFields; ++i)
         edit(fieldAt(i))->setText(Text::trim(record[fieldAt(i)]));
     const QString flag = Text::trim(record.Ricontatta);
@@ -228,7 +226,6 @@ void TfrmClienti::loadRecord(const TSchedaCliente& record, qint64 position)
         chkRicontatta->setChecked(false);
     for (int i = 0; i < m_attachments.size(); ++i)
         m_attachments.at(i)->setText(Text::trim(record[fieldAt(int(Field::File01) + i)]));
-    lblPosizione->setText(QString::number(position));
 }
 
 TSchedaCliente TfrmClienti::recordFromCard() const
@@ -247,51 +244,24 @@ void TfrmClienti::FormShow()
     cmdNuovoClick();
 }
 
-void TfrmClienti::navigate(Command command)
-{
-    const auto count = RecordFile::count(archive(), TSchedaCliente::Size);
-    if (!count) {
-        Messages::error(this, kArchiveFailure);
-        return;
-    }
-    const ClientNavigation::Step step = ClientNavigation::step(command, lblPosizione->text(), *count);
-    switch (step.outcome) {
-    case ClientNavigation::Step::Outcome::Stay:
-        return;
-    case ClientNavigation::Step::Outcome::Empty:
-        if (step.clearsPosition)
-            lblPosizione->clear();
-        Messages::information(this, kEmptyArchive);
-        return;
-    case ClientNavigation::Step::Outcome::Show:
-        break;
-    }
-    const auto record = RecordFile::read(archive(), TSchedaCliente::Size, step.position - 1);
-    if (!record) {
-        Messages::error(this, kArchiveFailure);
-        return;
-    }
-    loadRecord(TSchedaCliente::decode((*record).constData()), step.position);
-}
-
 void TfrmClienti::cmdPrimoClick()
 {
-    navigate(Command::First);
+    m_card.navigate(Command::First);
 }
 
 void TfrmClienti::cmdIndietroClick()
 {
-    navigate(Command::Previous);
+    m_card.navigate(Command::Previous);
 }
 
 void TfrmClienti::cmdAvantiClick()
 {
-    navigate(Command::Next);
+    m_card.navigate(Command::Next);
 }
 
 void TfrmClienti::cmdUltimoClick()
 {
-    navigate(Command::Last);
+    m_card.navigate(Command::Last);
 }
 
 void TfrmClienti::cmdNuovoClick()
@@ -303,7 +273,7 @@ void TfrmClienti::cmdNuovoClick()
     chkRicontatta->setChecked(false);
     for (QLabel* attachment : std::as_const(m_attachments))
         attachment->clear();
-    lblPosizione->clear();
+    m_card.startNew();
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 
@@ -319,46 +289,23 @@ void TfrmClienti::cmdSalvaClick()
         txtTelCel->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QByteArray record = recordFromCard().encode();
-    if (lblPosizione->text().isEmpty()) {
-        const auto index = RecordFile::append(archive(), TSchedaCliente::Size, record);
-        if (!index) {
-            Messages::error(this, kArchiveFailure);
-            return;
-        }
-        lblPosizione->setText(QString::number(*index + 1));
-        Messages::information(this, kAppended);
-        return;
-    }
-    const qint64 position = lblPosizione->text().toLongLong();
-    if (!RecordFile::rewrite(archive(), TSchedaCliente::Size, position - 1, record)) {
-        Messages::error(this, kArchiveFailure);
-        return;
-    }
-    Messages::information(this, kRewritten);
+    m_card.save(recordFromCard());
 }
 
 void TfrmClienti::cmdDuplicaClick()
 {
-    if (lblPosizione->text().isEmpty()) {
-        Messages::warning(this, kDuplicateNeedsStored);
-        return;
-    }
     // The copy keeps the visible fields; attachments and treatments stay with the original.
-    for (QLabel* attachment : std::as_const(m_attachments))
-        attachment->clear();
-    lblPosizione->clear();
-    if (!RecordFile::count(archive(), TSchedaCliente::Size)) {
-        Messages::error(this, kArchiveFailure);
-        return;
-    }
-    txtCliente->setFocus(Qt::OtherFocusReason);
-    Messages::information(this, kDuplicated);
+    m_card.duplicate(
+        [this] {
+            for (QLabel* attachment : std::as_const(m_attachments))
+                attachment->clear();
+        },
+        [this] { txtCliente->setFocus(Qt::OtherFocusReason); });
 }
 
 void TfrmClienti::btnProveClick()
 {
-    if (lblPosizione->text().isEmpty()) {
+    if (!m_card.session().isStored()) {
         Messages::warning(this, kTreatmentsNeedStored);
         return;
     }
@@ -411,13 +358,13 @@ void TfrmClienti::btnIbanClick()
 
 void TfrmClienti::btnEmailClick()
 {
-    TMisc::Open(QLatin1String("\"mailto:") + Text::trim(txtEmail->text()) + QLatin1Char('"'));
+    openMailTo(txtEmail->text());
 }
 
 void TfrmClienti::cmdFileClick()
 {
     TfrmAllegaCartella attachments(this);
-    attachments.lblMemory->setText(kCallerTag);
+    attachments.setCaller(Caller::Clients);
     // The dialog's slots in the order of the card's hidden labels.
     QLineEdit* const slots[] = {attachments.txtFile01, attachments.txtFile02, attachments.txtFile03,
                                 attachments.txtDesc01, attachments.txtDesc02, attachments.txtDesc03};
@@ -429,7 +376,7 @@ void TfrmClienti::cmdFileClick()
 void TfrmClienti::cmdTrovaClick()
 {
     TfrmTrovaClienti search(this);
-    search.lblMemory->setText(kCallerTag);
+    search.setCaller(Caller::Clients);
     search.exec();
 }
 

@@ -1,16 +1,10 @@
 #include "clients/TfrmTrovaClienti.h"
 
 #include "app/Look.h"
-#include "app/Text.h"
 #include "clients/ChosenClient.h"
 #include "clients/ClientSearch.h"
 
 TfrmTrovaClienti* frmTrovaClienti = nullptr;
-
-namespace {
-const QString kClientCardTag = QStringLiteral("clienti");
-const QString kAppointmentCardTag = QStringLiteral("scadenze");
-} // namespace
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : SearchScreen(parent)
 {
@@ -38,10 +32,9 @@ void TfrmTrovaClienti::lstRecordsDblClick()
     // The client is read again by the position its line remembers; whether or
     // not that succeeds, the search closes without a word.
     const qint64 position = panContainer->lstRecords->selectedPosition();
-    const QString caller = Text::trim(lblMemory->text());
-    if (caller == kClientCardTag)
+    if (caller() == Caller::Clients)
         ChosenClient::showOnCard(position);
-    else if (caller == kAppointmentCardTag)
+    else if (caller() == Caller::Appointments)
         ChosenClient::copyContactsToAppointment(position);
     close();
 }

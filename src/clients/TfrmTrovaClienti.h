@@ -7,9 +7,8 @@ class QLineEdit;
 
 // The client search: up to ten criteria on panAvvio, then the matching clients
 // sorted by name on the result panel panContainer. A double-click hands the
-// chosen client to the screen that opened the search: the whole record into the
-// client card (lblMemory "clienti"), or its contacts into the appointment card
-// ("scadenze").
+// chosen client to the screen that opened the search (its caller): the whole
+// record into the client card, or its contacts into the appointment card.
 class TfrmTrovaClienti final : public SearchScreen, public Ui::TfrmTrovaClienti
 {
     Q_OBJECT

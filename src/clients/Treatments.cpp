@@ -3,6 +3,7 @@
 #include "app/Text.h"
 #include "appointments/Amount.h"
 #include "reports/ListLine.h"
+#include "storage/RecordFile.h"
 
 namespace {
 int width(TSchedaTrattamento::Field field)
@@ -11,15 +12,9 @@ int width(TSchedaTrattamento::Field field)
 }
 } // namespace
 
-QString Treatments::fileName(const QString& position)
+QString Treatments::fileName(std::optional<qint64> clientPosition)
 {
-    const QString digits = Text::trim(position);
-    bool ok = false;
-    const qint64 n = digits.toLongLong(&ok);
-    // Only plain digits name a file: no sign, blanks or leading zeros.
-    if (!ok || n < 1 || QString::number(n) != digits)
-        return {};
-    return TSchedaTrattamento::fileName(n);
+    return clientPosition ? TSchedaTrattamento::fileName(*clientPosition) : QString();
 }
 
 QString Treatments::listLine(const TSchedaTrattamento& scheda)
@@ -85,21 +80,4 @@ Treatments::Match Treatments::findLast(const QString& fileName, const QString& l
         });
     match.error = status.error;
     return match;
-}
-
-RecordFile::Result<qint64> Treatments::save(const QString& fileName, const TSchedaTrattamento& scheda, qint64 position)
-{
-    if (fileName.isEmpty())
-        return {std::nullopt, QStringLiteral("no client position")};
-    const QByteArray record = scheda.encode();
-    if (position > 0) {
-        const RecordFile::Status status = RecordFile::rewrite(fileName, TSchedaTrattamento::Size, position - 1, record);
-        if (!status)
-            return {std::nullopt, status.error};
-        return {position, {}};
-    }
-    const RecordFile::Result<qint64> appended = RecordFile::append(fileName, TSchedaTrattamento::Size, record);
-    if (!appended)
-        return {std::nullopt, appended.error};
-    return {*appended + 1, {}};
 }

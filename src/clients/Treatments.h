@@ -1,17 +1,16 @@
 #pragma once
 
 #include "reports/ListLines.h"
-#include "storage/RecordFile.h"
 #include "storage/TSchedaTrattamento.h"
 
 #include <QString>
+#include <optional>
 
 // A client's treatments history: the file named by the client's position, its
 // list lines and the total of the amounts paid.
 namespace Treatments {
-// The treatments file of the client whose card shows position (trimmed); empty
-// when the text is not a record position.
-QString fileName(const QString& position);
+// The treatments file of the client at position; empty for a client not stored yet.
+QString fileName(std::optional<qint64> clientPosition);
 
 // "Data: ...   Ora: ...   Servizi: ...  Estetista: ...  Costo: € ...", each
 // field a column of its stored width, the amount last.
@@ -47,8 +46,4 @@ struct Match
     QString error;
 };
 Match findLast(const QString& fileName, const QString& line);
-
-// Rewrites the record at the 1-based position, or appends it when position is
-// 0; the record's 1-based position afterwards.
-RecordFile::Result<qint64> save(const QString& fileName, const TSchedaTrattamento& scheda, qint64 position);
 } // namespace Treatments

@@ -1,5 +1,6 @@
 #include "reports/AppointmentSheet.h"
 
+#include "app/Text.h"
 #include "reportengine/ReportFont.h"
 #include "reportengine/ReportUnits.h"
 
@@ -28,11 +29,6 @@ const Row Rows[] = {
     {"Impegno assolto:", "txtOttemperata"},
 };
 
-QString number(int n)
-{
-    return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
-
 MemoView& rowMemo(ReportObjects& objects, const QString& name, const QRectF& geometry)
 {
     MemoView& memo = objects.addMemo(name, geometry);
@@ -57,8 +53,8 @@ ReportTemplate AppointmentSheet::makeTemplate()
     int n = 1;
     for (const Row& row : Rows) {
         const double top = 7 + 5 * (n - 1);
-        objects.addRect(QStringLiteral("shpRiga") + number(n), fromMm(1, top, 188, 4.6)).setFrame(Qt::black);
-        rowMemo(objects, QStringLiteral("titCampo") + number(n), fromMm(2, top + 0.5, 37.8, 3.5))
+        objects.addRect(QStringLiteral("shpRiga") + Text::twoDigits(n), fromMm(1, top, 188, 4.6)).setFrame(Qt::black);
+        rowMemo(objects, QStringLiteral("titCampo") + Text::twoDigits(n), fromMm(2, top + 0.5, 37.8, 3.5))
             .setText(QString::fromUtf8(row.caption));
         rowMemo(objects, QString::fromLatin1(row.memo), fromMm(44, top + 0.5, 144, 3.5));
         ++n;

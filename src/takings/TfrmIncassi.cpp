@@ -144,7 +144,7 @@ void TfrmIncassi::FormShow()
 QDate TfrmIncassi::pickDate(const QDate& shown)
 {
     TfrmCalendario picker(this);
-    picker.lblMemory->setText(QStringLiteral("incassi"));
+    picker.setCaller(Caller::Takings);
     picker.calAppuntamenti->setSelectedDate(shown);
     return picker.exec() == QDialog::Accepted ? picker.calAppuntamenti->selectedDate() : QDate();
 }

@@ -1,5 +1,5 @@
+#include "StoredRecords.h"
 #include "agenda/AgendaList.h"
-#include "appointments/AppointmentTesting.h"
 
 #include <QTest>
 

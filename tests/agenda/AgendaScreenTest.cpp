@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "appointments/AppointmentTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "agenda/AgendaSelection.h"

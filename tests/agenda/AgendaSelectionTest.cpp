@@ -1,3 +1,5 @@
+#include "StoredRecords.h"
+
 #include "agenda/AgendaSelection.h"
 #include "storage/Cp1252.h"
 #include "storage/TSchedaAppuntamento.h"
@@ -5,23 +7,10 @@
 #include <QTest>
 
 namespace {
-using Field = TSchedaAppuntamento::Field;
-
-// A stored record with the field's meaningful bytes exactly as given, spaces included.
-void setRaw(QByteArray& record, Field field, const QByteArray& bytes)
-{
-    const FieldSpec spec = TSchedaAppuntamento::spec(field);
-    record[spec.offset] = char(bytes.size());
-    record.replace(spec.offset + 1, bytes.size(), bytes);
-}
-
 QByteArray record(const QByteArray& data, const QByteArray& avviso, const QByteArray& flag)
 {
-    QByteArray bytes(TSchedaAppuntamento::Size, '\0');
-    setRaw(bytes, Field::Data, data);
-    setRaw(bytes, Field::Avviso, avviso);
-    setRaw(bytes, Field::Ottemperata, flag);
-    return bytes;
+    using namespace StoredAppointment;
+    return StoredAppointment::record({{Data, data}, {Avviso, avviso}, {Ottemperata, flag}});
 }
 
 QDate day(int d, int m, int y)

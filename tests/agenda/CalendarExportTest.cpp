@@ -1,7 +1,7 @@
-#include "appointments/AppointmentTesting.h"
+#include "DataFolderFixture.h"
+#include "StoredRecords.h"
 
 #include "agenda/CalendarExport.h"
-#include "app/DataFolder.h"
 #include "app/SalonSettings.h"
 #include "storage/RecordFile.h"
 
@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTest>
 #include <libical/ical.h>
 
@@ -73,24 +72,17 @@ class CalendarExportTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    DataFolderFixture m_folder;
 
-    void writeArchive(const QList<QByteArray>& list)
-    {
-        QFile file(m_dir.filePath(QStringLiteral("Archivio_Appuntamenti.pro")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QByteArray& r : list)
-            QCOMPARE(file.write(r), qint64(r.size()));
-    }
+    void writeArchive(const QList<QByteArray>& list) { m_folder.writeFile(QStringLiteral("Archivio_Appuntamenti.pro"), archiveOf(list)); }
 
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_dir.isValid());
-        DataFolder::setForTests(m_dir.path());
+        m_folder.setUp();
         RecordFile::resetForTests();
     }
-    void cleanup() { DataFolder::resetForTests(); }
+    void cleanup() { m_folder.tearDown(); }
 
     void documentByteByByte()
     {
@@ -201,7 +193,7 @@ private Q_SLOTS:
         summer.position = 43;
         summer.date = QDate(2024, 12, 2);
         summer.start = QTime(9, 0);
-        const QString path = m_dir.filePath(QStringLiteral("prova.ics"));
+        const QString path = m_folder.path(QStringLiteral("prova.ics"));
         QVERIFY(CalendarExport::save(path, CalendarExport::document({e, summer}, QStringLiteral("abc"), 45, kExported))
                     .isEmpty());
 
@@ -260,7 +252,7 @@ private Q_SLOTS:
         const QString id = SalonSettings::calendarArchiveId();
         QVERIFY(id.size() >= 32);
         QCOMPARE(SalonSettings::calendarArchiveId(), id);
-        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("Impostazioni.ini"))));
+        QVERIFY(QFile::exists(m_folder.path(QStringLiteral("Impostazioni.ini"))));
     }
 
     void fileNames_data()

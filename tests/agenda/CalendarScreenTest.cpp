@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "appointments/AppointmentTesting.h"
+#include "StoredRecords.h"
 
 #include "agenda/TfrmAgenda.h"
 #include "agenda/TfrmEsportaCalendario.h"

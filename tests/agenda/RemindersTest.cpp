@@ -1,12 +1,11 @@
-#include "appointments/AppointmentTesting.h"
+#include "DataFolderFixture.h"
+#include "StoredRecords.h"
 
 #include "agenda/Reminders.h"
-#include "app/DataFolder.h"
 #include "storage/RecordFile.h"
 
 #include <QFile>
 #include <QLockFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace StoredAppointment;
@@ -44,23 +43,21 @@ class RemindersTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    DataFolderFixture m_folder;
 
     QByteArray marksFile() const
     {
-        QFile file(m_dir.filePath(QStringLiteral("Promemoria_Inviati.txt")));
+        QFile file(m_folder.path(QStringLiteral("Promemoria_Inviati.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_dir.isValid());
-        DataFolder::setForTests(m_dir.path());
+        m_folder.setUp();
         RecordFile::resetForTests();
-        QFile::remove(m_dir.filePath(QStringLiteral("Promemoria_Inviati.txt")));
     }
-    void cleanup() { DataFolder::resetForTests(); }
+    void cleanup() { m_folder.tearDown(); }
 
     void days_data()
     {
@@ -96,7 +93,7 @@ private Q_SLOTS:
 
     void dueInDateAndTimeOrder()
     {
-        QFile file(m_dir.filePath(QStringLiteral("Archivio_Appuntamenti.pro")));
+        QFile file(m_folder.path(QStringLiteral("Archivio_Appuntamenti.pro")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(stored("20/05/2024", "15", "Lunedi Pomeriggio")); // 1
         file.write(stored("19/05/2024", "10", "Domenica"));          // 2
@@ -152,19 +149,19 @@ private Q_SLOTS:
 
     void markKeepsOthersMarksAndDropsPastDays()
     {
-        QFile file(m_dir.filePath(QStringLiteral("Promemoria_Inviati.txt")));
+        QFile file(m_folder.path(QStringLiteral("Promemoria_Inviati.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Another workstation's mark, and marks of days gone.
         file.write("9\t20/05/2024\t09:00\n1\t16/05/2024\t10:00\nrotto\n");
         file.close();
         QVERIFY(Reminders::mark(reminder(12, "18/05/2024", "08:15"), QDate(2024, 5, 17)).isEmpty());
         QCOMPARE(marksFile(), QByteArray("12\t18/05/2024\t08:15\n9\t20/05/2024\t09:00\n"));
-        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Promemoria_Inviati.txt.lock"))));
+        QVERIFY(!QFile::exists(m_folder.path(QStringLiteral("Promemoria_Inviati.txt.lock"))));
     }
 
     void markWaitsForTheLockThenFails()
     {
-        QLockFile other(m_dir.filePath(QStringLiteral("Promemoria_Inviati.txt.lock")));
+        QLockFile other(m_folder.path(QStringLiteral("Promemoria_Inviati.txt.lock")));
         QVERIFY(other.tryLock(0));
         QVERIFY(!Reminders::mark(reminder(1, "18/05/2024", "08:15"), QDate(2024, 5, 17)).isEmpty());
         QCOMPARE(marksFile(), QByteArray());

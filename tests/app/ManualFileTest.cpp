@@ -1,5 +1,3 @@
-#include "app/Help.h"
-
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,9 +21,15 @@ private Q_SLOTS:
         // Long titles may wrap: compare with the white space run together.
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
                                  .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-        for (const Help::Topic& topic : {Help::launcher(), Help::clients(), Help::appointments(), Help::agenda(),
-                                         Help::clientExport(), Help::appointmentExport(), Help::grids()})
-            QVERIFY2(text.contains(topic.title), qPrintable(topic.title));
+        const QStringList titles{QStringLiteral("Uno sguardo a Brivanta"),
+                                 QStringLiteral("App Clienti e Trattamenti"),
+                                 QStringLiteral("App Schedario Appuntamenti"),
+                                 QStringLiteral("App Agenda Appuntamenti"),
+                                 QStringLiteral("Esportazione archivio clienti in Excel"),
+                                 QStringLiteral("Esportazione archivio appuntamenti in Excel"),
+                                 QStringLiteral("Visualizzazione appuntamenti")};
+        for (const QString& title : titles)
+            QVERIFY2(text.contains(title), qPrintable(title));
         QVERIFY(text.contains(QStringLiteral("primoaccessodi")));
         QVERIFY(text.contains(QStringLiteral("Guida all'utilizzo del software")));
     }

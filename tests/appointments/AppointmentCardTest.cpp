@@ -1,5 +1,6 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
+#include "NavigationCases.h"
+#include "StoredRecords.h"
 
 #include "agenda/TfrmAgenda.h"
 #include "app/TfrmAvvio.h"
@@ -58,13 +59,6 @@ void click(const char* name)
     on<QToolButton>(name)->click();
 }
 
-QByteArray records(const QList<QByteArray>& list)
-{
-    QByteArray bytes;
-    for (const QByteArray& record : list)
-        bytes += record;
-    return bytes;
-}
 } // namespace
 
 class AppointmentCardTest : public QObject
@@ -74,12 +68,12 @@ class AppointmentCardTest : public QObject
 private:
     GuiFixture m_fixture;
 
-    void archiveOf(int count)
+    void storeAppointments(int count)
     {
         QList<QByteArray> list;
         for (int i = 1; i <= count; ++i)
             list << named("Cliente " + QByteArray::number(i));
-        m_fixture.writeFile(kArchive, records(list));
+        m_fixture.writeFile(kArchive, archiveOf(list));
     }
 
     // A new appointment typed as a user types it; the hours and minutes are
@@ -161,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(dropDown("txtOreApp")->lineEdit()->maxLength(), 2);
 
         // Every showing starts again from an empty card.
-        archiveOf(1);
+        storeAppointments(1);
         click("cmdPrimo");
         QCOMPARE(position(), QString("1"));
         click("cmdEsci");
@@ -172,49 +166,21 @@ private Q_SLOTS:
         QCOMPARE(edit("txtContatto")->text(), QString());
     }
 
-    void navigation_data()
-    {
-        QTest::addColumn<int>("records");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<bool>("emptyMessage");
-
-        for (const char* command : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
-            QTest::addRow("0 records, new card, %s", command) << 0 << "" << command << "" << true;
-        QTest::newRow("0 records, stale position, next empties it") << 0 << "2" << "cmdAvanti" << "" << true;
-        QTest::newRow("0 records, stale position, last keeps it") << 0 << "2" << "cmdUltimo" << "2" << true;
-
-        for (const char* command : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
-            QTest::addRow("1 record, new card, %s", command) << 1 << "" << command << "1" << false;
-        QTest::newRow("1 record, on 1, next does nothing") << 1 << "1" << "cmdAvanti" << "1" << false;
-        QTest::newRow("1 record, on 1, previous does nothing") << 1 << "1" << "cmdIndietro" << "1" << false;
-
-        QTest::newRow("3 records, new card, next shows 1") << 3 << "" << "cmdAvanti" << "1" << false;
-        QTest::newRow("3 records, new card, previous shows 1") << 3 << "" << "cmdIndietro" << "1" << false;
-        QTest::newRow("3 records, new card, last shows 3") << 3 << "" << "cmdUltimo" << "3" << false;
-        QTest::newRow("3 records, on 1, next shows 2") << 3 << "1" << "cmdAvanti" << "2" << false;
-        QTest::newRow("3 records, on 2, next shows 3") << 3 << "2" << "cmdAvanti" << "3" << false;
-        QTest::newRow("3 records, on 3, next does nothing") << 3 << "3" << "cmdAvanti" << "3" << false;
-        QTest::newRow("3 records, on 3, previous shows 2") << 3 << "3" << "cmdIndietro" << "2" << false;
-        QTest::newRow("3 records, on 1, previous does nothing") << 3 << "1" << "cmdIndietro" << "1" << false;
-        QTest::newRow("3 records, on 2, first shows 1") << 3 << "2" << "cmdPrimo" << "1" << false;
-        QTest::newRow("3 records, on 1, last shows 3") << 3 << "1" << "cmdUltimo" << "3" << false;
-    }
+    void navigation_data() { addNavigationRows(); }
     void navigation()
     {
         QFETCH(int, records);
         QFETCH(QString, shown);
-        QFETCH(QString, command);
+        QFETCH(int, command);
         QFETCH(QString, expected);
         QFETCH(bool, emptyMessage);
         if (records > 0)
-            archiveOf(records);
+            storeAppointments(records);
         // What the card shows before the command; a command that shows nothing leaves it.
-        on<QLabel>("lblPosizione")->setText(shown);
+        showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, shown);
         edit("txtContatto")->setText("Sul video");
 
-        click(command.toLatin1().constData());
+        click(navigationButton(CardNavigation::Command(command)));
 
         QCOMPARE(position(), expected);
         const bool moved = expected != shown && !expected.isEmpty();
@@ -230,25 +196,24 @@ private Q_SLOTS:
     void loadingFillsEveryControl()
     {
         m_fixture.writeFile(kArchive,
-                            records({record({{Data, "12/05/2024"},
-                                             {OreApp, "7"},
-                                             {MinutiApp, "45"},
-                                             {Ora, "7:45"},
-                                             {Avviso, "10"},
-                                             {Tipologia, "Giulia"},
-                                             {Causale, "Epilazione laser"},
-                                             {Dettagli, "Gambe"},
-                                             {Contatto, "Bianchi Laura"},
-                                             {Tel, "02 998877"},
-                                             {Cel, "3470001122"},
-                                             {Email, "laura@example.it"},
-                                             {Luogo, "Contanti"},
-                                             {Importo, "80,00"},
-                                             {Note, "Pelle sensibile"},
-                                             {Ottemperata, yes}}),
-                                     // A flag that is neither value, as another tool may leave it.
-                                     record({{Contatto, "Verdi Anna"}, {Ottemperata, ""}}),
-                                     named("Neri Paola")}));
+                            archiveOf({record({{Data, "12/05/2024"},
+                                               {OreApp, "7"},
+                                               {MinutiApp, "45"},
+                                               {Ora, "7:45"},
+                                               {Avviso, "10"},
+                                               {Tipologia, "Giulia"},
+                                               {Causale, "Epilazione laser"},
+                                               {Dettagli, "Gambe"},
+                                               {Contatto, "Bianchi Laura"},
+                                               {Tel, "02 998877"},
+                                               {Cel, "3470001122"},
+                                               {Email, "laura@example.it"},
+                                               {Luogo, "Contanti"},
+                                               {Importo, "80,00"},
+                                               {Note, "Pelle sensibile"},
+                                               {Ottemperata, yes}}),
+                                       // A flag that is neither value, as another tool may leave it.
+                                       record({{Contatto, "Verdi Anna"}, {Ottemperata, ""}}), named("Neri Paola")}));
         click("cmdPrimo");
         QCOMPARE(edit("txtData")->text(), QString("12/05/2024"));
         QCOMPARE(dropDown("txtOreApp")->currentText(), QString("7"));
@@ -276,7 +241,7 @@ private Q_SLOTS:
 
     void saveAppendsThenRewritesInPlace()
     {
-        archiveOf(3);
+        storeAppointments(3);
         const QByteArray before = m_fixture.readFile(kArchive);
         typeNewAppointment();
         click("cmdSalva");
@@ -383,7 +348,7 @@ private Q_SLOTS:
 
     void duplicateThenSave()
     {
-        m_fixture.writeFile(kArchive, records({named("Cliente 1"), typedAppointmentBytes("12,50")}));
+        m_fixture.writeFile(kArchive, archiveOf({named("Cliente 1"), typedAppointmentBytes("12,50")}));
         const QByteArray before = m_fixture.readFile(kArchive);
         click("cmdUltimo");
         QCOMPARE(position(), QString("2"));
@@ -432,7 +397,7 @@ private Q_SLOTS:
 
     void newCardForgetsTheRecord()
     {
-        archiveOf(2);
+        storeAppointments(2);
         click("cmdUltimo");
         dropDown("txtOreApp")->setCurrentIndex(11);
         on<QCheckBox>("chkOttemperata")->setChecked(true);
@@ -462,9 +427,9 @@ private Q_SLOTS:
         QFETCH(QString, command);
         // A folder in the archive's place cannot be opened as a file.
         QVERIFY(QDir(m_fixture.path(QString())).mkdir(kArchive));
-        typeNewAppointment();
         if (command == "cmdDuplica")
-            on<QLabel>("lblPosizione")->setText("2");
+            showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, "2");
+        typeNewAppointment();
         click(command.toLatin1().constData());
         QCOMPARE(Messages::shownTexts(), QStringList {kArchiveError});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
@@ -475,9 +440,9 @@ private Q_SLOTS:
 
     void saveOfAVanishedRecordFails()
     {
-        archiveOf(1);
+        storeAppointments(1);
+        showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, "5");
         typeNewAppointment();
-        on<QLabel>("lblPosizione")->setText("5");
         click("cmdSalva");
         QCOMPARE(Messages::shownTexts(), QStringList {kArchiveError});
         QCOMPARE(m_fixture.readFile(kArchive).size(), Size);

@@ -1,6 +1,6 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
 #include "PreviewWindow.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "appointments/TfrmArchivio_Scadenze.h"

@@ -1,6 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
-#include "StatusListsTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "appointments/AppointmentLine.h"
@@ -52,14 +51,6 @@ QString lineOf(const QByteArray& stored)
     return lines.line(0);
 }
 
-QStringList linesOf(const ListBox* list)
-{
-    QStringList lines;
-    for (qsizetype row = 0; row < list->count(); ++row)
-        lines.append(list->line(row));
-    return lines;
-}
-
 const char* const kBoxes[] = {"txtData",     "txtOra", "txtTipologia", "txtCausale", "txtDettagli",
                               "txtContatto", "txtTel", "txtCel",       "txtLuogo",   "txtNote"};
 const char* const kFrames[] = {"effCampo01", "effCampo02", "effCampo09", "effCampo10", "effCampo05",
@@ -91,10 +82,10 @@ private:
     std::unique_ptr<TfrmTrovaScadenze> m_screen;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(m_screen.get(), name); }
-    void showSearch(const QString& tag)
+    void showSearch(Caller caller)
     {
         m_screen = std::make_unique<TfrmTrovaScadenze>(frmArchivio_Scadenze);
-        m_screen->lblMemory->setText(tag);
+        m_screen->setCaller(caller);
         m_screen->show();
         QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
     }
@@ -171,7 +162,7 @@ void AppointmentSearchTest::matching()
 
 void AppointmentSearchTest::criteriaForm()
 {
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QCOMPARE(m_screen->windowTitle(), QStringLiteral(" Trova appuntamenti in archivio"));
     QCOMPARE(m_screen->objectName(), QStringLiteral("frmTrovaScadenze"));
     QVERIFY(m_screen->panAvvio->isVisible());
@@ -202,7 +193,7 @@ void AppointmentSearchTest::searchListsMatchesInFileOrder()
         appointment("28/05/2024", "15:45", "ROSSINI Luca"),
     };
     m_fixture.writeFile(kArchive, archiveOf(stored));
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QTest::keyClicks(box("txtData"), QStringLiteral("05/2024"));
     QTest::keyClicks(box("txtContatto"), QStringLiteral("ross"));
     QTest::keyClicks(box("txtOra"), QStringLiteral("15:"));
@@ -284,7 +275,7 @@ void AppointmentSearchTest::everyFieldCanBeSearched()
                                       {Note, "Allergica al nichel"},
                                       {Ottemperata, yes}});
     m_fixture.writeFile(kArchive, archiveOf({other, wanted}));
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QTest::keyClicks(control<QLineEdit>(m_screen.get(), box.toLatin1().constData()), criterion);
     search();
     QCOMPARE(m_screen->panContainer->lstRecords->count(), 1);
@@ -297,7 +288,7 @@ void AppointmentSearchTest::blankBoxTakesNoPart()
                                    appointment("12/05/2024", "10:00", "Bianchi Carla", "06   123"),
                                    appointment("12/05/2024", "10:00", "Verdi Luca", "06 123")};
     m_fixture.writeFile(kArchive, archiveOf(stored));
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QTest::keyClicks(box("txtContatto"), QStringLiteral("ross"));
     QTest::keyClicks(box("txtTel"), QStringLiteral("   "));
     search();
@@ -305,7 +296,7 @@ void AppointmentSearchTest::blankBoxTakesNoPart()
     QCOMPARE(linesOf(m_screen->panContainer->lstRecords), QStringList{lineOf(stored[0])});
 
     // With nothing but blanks every appointment is listed.
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QTest::keyClicks(box("txtNote"), QStringLiteral("  "));
     search();
     QCOMPARE(m_screen->lblConta->text(), QStringLiteral("0"));
@@ -316,7 +307,7 @@ void AppointmentSearchTest::blankBoxTakesNoPart()
 void AppointmentSearchTest::nothingFound()
 {
     m_fixture.writeFile(kArchive, archiveOf({appointment("12/05/2024", "10:00", "Rossi Anna")}));
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QTest::keyClicks(box("txtContatto"), QStringLiteral("bianchi"));
     search();
     QVERIFY(m_screen->panContainer->isVisible());
@@ -330,7 +321,7 @@ void AppointmentSearchTest::nothingFound()
 void AppointmentSearchTest::unreadableArchive()
 {
     QVERIFY(QDir(m_fixture.path(QString())).mkdir(kArchive));
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     QTest::keyClicks(box("txtContatto"), QStringLiteral("rossi"));
     search();
     QCOMPARE(Messages::shown().size(), 1);
@@ -377,7 +368,7 @@ void AppointmentSearchTest::otherCallerGetsNothingWritten()
 {
     m_fixture.writeFile(kArchive, archiveOf({appointment("12/05/2024", "10:00", "Rossi Anna")}));
     frmArchivio_Scadenze->txtContatto->setText(QStringLiteral("Bianchi Carla"));
-    showSearch(QStringLiteral("clienti"));
+    showSearch(Caller::Clients);
     search();
     QCOMPARE(m_screen->panContainer->lstRecords->count(), 1);
     doubleClickLine(m_screen->panContainer->lstRecords, 0);
@@ -392,7 +383,7 @@ void AppointmentSearchTest::resultsPrinted()
     const QList<QByteArray> stored{appointment("12/05/2024", "10:00", "Rossi Anna"),
                                    appointment("13/05/2024", "11:00", "Bianchi Carla")};
     m_fixture.writeFile(kArchive, archiveOf(stored));
-    showSearch(QStringLiteral("scadenze"));
+    showSearch(Caller::Appointments);
     search();
     const QString pdf = m_fixture.path(QStringLiteral("ricerca.pdf"));
     PrintDialog::setNextPdf(pdf);

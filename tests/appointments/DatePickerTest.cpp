@@ -1,5 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
+#include "StoredRecords.h"
 
 #include "agenda/TfrmAgenda.h"
 #include "appointments/TfrmArchivio_Scadenze.h"
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void onlyTheDateTagImports()
     {
         TfrmCalendario picker(frmArchivio_Scadenze);
-        picker.lblMemory->setText("scadenze");
+        picker.setCaller(Caller::Appointments);
         picker.show();
         choose(&picker, QDate(2025, 3, 5), "btnImportaData");
         QVERIFY(picker.isVisible());

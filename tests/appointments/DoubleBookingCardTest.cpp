@@ -1,5 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
+#include "StoredRecords.h"
 
 #include "agenda/TfrmAgenda.h"
 #include "app/SalonSettings.h"

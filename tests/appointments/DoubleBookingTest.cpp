@@ -1,11 +1,10 @@
-#include "AppointmentTesting.h"
+#include "DataFolderFixture.h"
+#include "StoredRecords.h"
 
-#include "app/DataFolder.h"
 #include "appointments/DoubleBooking.h"
 #include "storage/RecordFile.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace StoredAppointment;
@@ -35,24 +34,17 @@ class DoubleBookingTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    DataFolderFixture m_folder;
 
-    void writeArchive(const Records& list)
-    {
-        QFile file(m_dir.filePath(QStringLiteral("Archivio_Appuntamenti.pro")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QByteArray& r : list)
-            QCOMPARE(file.write(r), qint64(r.size()));
-    }
+    void writeArchive(const Records& list) { m_folder.writeFile(QStringLiteral("Archivio_Appuntamenti.pro"), archiveOf(list)); }
 
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_dir.isValid());
-        DataFolder::setForTests(m_dir.path());
+        m_folder.setUp();
         RecordFile::resetForTests();
     }
-    void cleanup() { DataFolder::resetForTests(); }
+    void cleanup() { m_folder.tearDown(); }
 
     void clashes_data()
     {

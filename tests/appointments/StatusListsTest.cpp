@@ -1,6 +1,5 @@
-#include "AppointmentTesting.h"
 #include "GuiFixture.h"
-#include "StatusListsTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "app/Screen.h"
@@ -50,13 +49,6 @@ QString lineOf(const QByteArray& stored)
     return lines.line(0);
 }
 
-QStringList linesOf(const ListBox* list)
-{
-    QStringList lines;
-    for (qsizetype row = 0; row < list->count(); ++row)
-        lines.append(list->line(row));
-    return lines;
-}
 } // namespace
 
 class StatusListsTest final : public QObject
@@ -263,8 +255,7 @@ void StatusListsTest::doubleClickLoadsTheClickedRecord()
                                              appointment("03/05/2024", yes, "Bianchi Carla"),
                                              appointment("02/05/2024", no, "Rossi Anna", "seconda nota")}));
     for (const auto& [row, position, note] : {std::tuple{1, "2", "prima nota"}, std::tuple{2, "4", "seconda nota"}}) {
-        frmArchivio_Scadenze->txtNote->clear();
-        frmArchivio_Scadenze->lblPosizione->clear();
+        showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, QString());
         auto screen = shown<TfrmConfermati>();
         ListBox* list = screen->panContainer->lstRecords;
         QCOMPARE(list->count(), 3);
@@ -315,8 +306,8 @@ void StatusListsTest::doubleClickOnAFulfilledLineKeepsItsRecord()
 void StatusListsTest::recordGoneMeanwhileClosesSilently()
 {
     m_fixture.writeFile(kArchive, archiveOf({appointment("02/05/2024", yes, "Rossi Anna")}));
+    showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, QStringLiteral("7"));
     frmArchivio_Scadenze->txtContatto->setText(QStringLiteral("Bianchi Carla"));
-    frmArchivio_Scadenze->lblPosizione->setText(QStringLiteral("7"));
     auto screen = shown<TfrmAssolti>();
     QCOMPARE(screen->panContainer->lstRecords->count(), 1);
     // Another workstation's copy of the folder replaced the archive meanwhile.

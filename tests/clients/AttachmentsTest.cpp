@@ -50,7 +50,7 @@ private:
     void runDialog(const std::function<void(TfrmAllegaCartella*)>& drive, const QStringList& slots = {})
     {
         TfrmAllegaCartella dialog(frmClienti);
-        dialog.lblMemory->setText(QStringLiteral("clienti"));
+        dialog.setCaller(Caller::Clients);
         QLineEdit* fields[] = {dialog.txtFile01, dialog.txtDesc01, dialog.txtFile02,
                                dialog.txtDesc02, dialog.txtFile03, dialog.txtDesc03};
         for (int i = 0; i < slots.size(); ++i)
@@ -238,7 +238,7 @@ void AttachmentsTest::annullaKeepsTheCardButNotTheCopy()
 void AttachmentsTest::applyNeedsTheClientsTag()
 {
     TfrmAllegaCartella dialog(frmClienti);
-    dialog.lblMemory->setText(QStringLiteral("scadenze"));
+    dialog.setCaller(Caller::Appointments);
     dialog.txtFile01->setText(QStringLiteral("nuovo.pdf"));
     bool stayedOpen = false;
     QTimer::singleShot(0, &dialog, [&] {

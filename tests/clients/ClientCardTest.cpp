@@ -1,4 +1,6 @@
 #include "GuiFixture.h"
+#include "NavigationCases.h"
+#include "StoredRecords.h"
 
 #include "app/TfrmAvvio.h"
 #include "clients/TfrmClienti.h"
@@ -11,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+
+using namespace StoredClient;
 
 namespace {
 const QString kArchive = QStringLiteral("Contatti.pro");
@@ -37,58 +41,26 @@ const QString kTreatmentsRefused = QStringLiteral("Attenzione: lo storico dei tr
 const QString kTreatmentsNeedName = QStringLiteral(
     "Attenzione: per visualizzare lo storico dei trattamenti \u00E8 necessario indicare il nome del cliente.");
 
-// Offsets of the client record's counted text fields.
-enum Offset {
-    Cliente = 0,
-    ComuneNasc = 82,
-    ProvNasc = 133,
-    IndirizzoRes = 189,
-    TelCel = 613,
-    Note = 1612,
-    Ricontatta = 1863,
-    File01 = 1866,
-    File02 = 2117,
-    Desc01 = 2619,
-    Desc03 = 3121,
-};
-
-// A client record built by hand: at each offset a length byte and the
-// Windows-1252 bytes; everything else zero.
-QByteArray clientRecord(const QList<QPair<int, QByteArray>>& fields)
-{
-    QByteArray record(kRecordSize, '\0');
-    for (const auto& [offset, bytes] : fields) {
-        record[offset] = char(bytes.size());
-        record.replace(offset + 1, bytes.size(), bytes);
-    }
-    return record;
-}
-
-QByteArray yes()
-{
-    return QByteArray("S\xEC");
-}
-
 // Five clients; the flags differ on purpose: Sì, empty, No, Sì, Sì.
 QByteArray fiveClients()
 {
     QByteArray file;
-    file += clientRecord({{Cliente, "Bianchi Anna"},
-                          {ComuneNasc, "  Roma  "},
-                          {ProvNasc, "RM"},
-                          {TelCel, "3331111111"},
-                          {Ricontatta, yes()},
-                          {File02, "analisi.pdf"},
-                          {Desc01, "Consenso"}});
-    file += clientRecord({{Cliente, "Verdi Carla"}, {TelCel, "3332222222"}});
-    file += clientRecord({{Cliente, "Neri Luca"},
-                          {IndirizzoRes, "Via Po 3"},
-                          {TelCel, "3333333333"},
-                          {Ricontatta, "No"},
-                          {File01, "foto.jpg"},
-                          {Desc03, "Viso"}});
-    file += clientRecord({{Cliente, "Gialli Sara"}, {TelCel, "3334444444"}, {Ricontatta, yes()}});
-    file += clientRecord({{Cliente, "Rosa Elena"}, {TelCel, "3335555555"}, {Ricontatta, yes()}});
+    file += StoredClient::record({{Cliente, "Bianchi Anna"},
+                                  {ComuneNasc, "  Roma  "},
+                                  {ProvNasc, "RM"},
+                                  {TelCel, "3331111111"},
+                                  {Ricontatta, yes},
+                                  {File02, "analisi.pdf"},
+                                  {Desc01, "Consenso"}});
+    file += StoredClient::record({{Cliente, "Verdi Carla"}, {TelCel, "3332222222"}});
+    file += StoredClient::record({{Cliente, "Neri Luca"},
+                                  {IndirizzoRes, "Via Po 3"},
+                                  {TelCel, "3333333333"},
+                                  {Ricontatta, "No"},
+                                  {File01, "foto.jpg"},
+                                  {Desc03, "Viso"}});
+    file += StoredClient::record({{Cliente, "Gialli Sara"}, {TelCel, "3334444444"}, {Ricontatta, yes}});
+    file += StoredClient::record({{Cliente, "Rosa Elena"}, {TelCel, "3335555555"}, {Ricontatta, yes}});
     return file;
 }
 
@@ -210,12 +182,12 @@ void ClientCardTest::saveWritesTheRecordBytes()
     QCOMPARE(Messages::shown().first().kind, Messages::Kind::Information);
     QCOMPARE(Messages::shown().first().text, kAppended);
     QCOMPARE(frmClienti->lblPosizione->text(), QString("1"));
-    const QByteArray expected = clientRecord({{Cliente, "Rossi Maria"},
-                                              {ProvNasc, "RM"},
-                                              {TelCel, "3331234567"},
-                                              {Note, "Allergica al nichel \x96 caff\xE8"},
-                                              {Ricontatta, yes()},
-                                              {Desc03, "Referto"}});
+    const QByteArray expected = StoredClient::record({{Cliente, "Rossi Maria"},
+                                                      {ProvNasc, "RM"},
+                                                      {TelCel, "3331234567"},
+                                                      {Note, "Allergica al nichel \x96 caff\xE8"},
+                                                      {Ricontatta, yes},
+                                                      {Desc03, "Referto"}});
     QCOMPARE(m_fixture.readFile(kArchive), expected);
     QCOMPARE(m_fixture.readFile(kArchive).mid(1863, 3), QByteArray("\x02\x53\xEC"));
     QCOMPARE(m_fixture.readFile(kArchive).mid(3121, 8), QByteArray("\x07Referto"));
@@ -287,62 +259,29 @@ void ClientCardTest::requiredFields()
 
 void ClientCardTest::navigation_data()
 {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("position");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("next from a new card") << ""
-                                          << "cmdAvanti"
-                                          << "1"
-                                          << "Bianchi Anna";
-    QTest::newRow("previous from a new card") << ""
-                                              << "cmdIndietro"
-                                              << "1"
-                                              << "Bianchi Anna";
-    QTest::newRow("last from a new card") << ""
-                                          << "cmdUltimo"
-                                          << "5"
-                                          << "Rosa Elena";
-    QTest::newRow("first from 4") << "4"
-                                  << "cmdPrimo"
-                                  << "1"
-                                  << "Bianchi Anna";
-    QTest::newRow("next from 2") << "2"
-                                 << "cmdAvanti"
-                                 << "3"
-                                 << "Neri Luca";
-    QTest::newRow("previous from 3") << "3"
-                                     << "cmdIndietro"
-                                     << "2"
-                                     << "Verdi Carla";
-    QTest::newRow("previous from 2") << "2"
-                                     << "cmdIndietro"
-                                     << "1"
-                                     << "Bianchi Anna";
-    QTest::newRow("previous on the first does nothing") << "1"
-                                                        << "cmdIndietro"
-                                                        << "1"
-                                                        << "(on screen)";
-    QTest::newRow("next on the last does nothing") << "5"
-                                                   << "cmdAvanti"
-                                                   << "5"
-                                                   << "(on screen)";
+    addNavigationRows();
 }
 
 void ClientCardTest::navigation()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, command);
-    QFETCH(QString, position);
-    QFETCH(QString, name);
-    m_fixture.writeFile(kArchive, fiveClients());
+    QFETCH(int, records);
+    QFETCH(QString, shown);
+    QFETCH(int, command);
+    QFETCH(QString, expected);
+    QFETCH(bool, emptyMessage);
+    QList<QByteArray> clients;
+    for (int i = 1; i <= records; ++i)
+        clients << StoredClient::record({{Cliente, "Cliente " + QByteArray::number(i)}, {TelCel, "3330000000"}});
+    m_fixture.writeFile(kArchive, archiveOf(clients));
+    // What the card shows before the command; a command that shows nothing leaves it.
+    showBlankAt<TSchedaCliente>(frmClienti, shown);
     frmClienti->txtCliente->setText(QStringLiteral("(on screen)"));
-    frmClienti->lblPosizione->setText(from);
-    clickNamed(qPrintable(command));
-    QCOMPARE(Messages::shownTexts(), QStringList());
-    QCOMPARE(frmClienti->lblPosizione->text(), position);
-    QCOMPARE(frmClienti->txtCliente->text(), name);
-    QCOMPARE(m_fixture.readFile(kArchive), fiveClients());
+    clickNamed(navigationButton(CardNavigation::Command(command)));
+    QCOMPARE(Messages::shownTexts(), emptyMessage ? QStringList{kEmptyArchive} : QStringList());
+    QCOMPARE(frmClienti->lblPosizione->text(), expected);
+    const bool moved = expected != shown && !expected.isEmpty();
+    QCOMPARE(frmClienti->txtCliente->text(), moved ? "Cliente " + expected : QStringLiteral("(on screen)"));
+    QCOMPARE(m_fixture.readFile(kArchive), archiveOf(clients));
 }
 
 void ClientCardTest::loadingSetsEveryControl()
@@ -391,7 +330,7 @@ void ClientCardTest::emptyArchive()
 {
     QFETCH(QString, command);
     QFETCH(QString, position);
-    frmClienti->lblPosizione->setText(QStringLiteral("7"));
+    showBlankAt<TSchedaCliente>(frmClienti, QStringLiteral("7"));
     clickNamed(qPrintable(command));
     QCOMPARE(Messages::shown().size(), 1);
     QCOMPARE(Messages::shown().first().kind, Messages::Kind::Information);
@@ -431,10 +370,10 @@ void ClientCardTest::archiveFailure()
     QFETCH(QString, positionAfter);
     // A folder where the archive should be: it exists but cannot be opened as a file.
     QVERIFY(QDir(m_fixture.path(QString())).mkdir(kArchive));
+    showBlankAt<TSchedaCliente>(frmClienti, position);
     frmClienti->txtCliente->setText(QStringLiteral("Rossi"));
     frmClienti->txtTelCel->setText(QStringLiteral("333"));
     frmClienti->lblFile01->setText(QStringLiteral("foto.jpg"));
-    frmClienti->lblPosizione->setText(position);
     clickNamed(qPrintable(command));
     QCOMPARE(Messages::shown().size(), 1);
     QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
@@ -453,7 +392,7 @@ void ClientCardTest::duplicate()
     Messages::resetForTests();
 
     m_fixture.writeFile(kArchive, fiveClients());
-    frmClienti->lblPosizione->setText(QStringLiteral("2"));
+    showBlankAt<TSchedaCliente>(frmClienti, QStringLiteral("2"));
     QTest::mouseClick(frmClienti->cmdAvanti, Qt::LeftButton);
     QCOMPARE(frmClienti->lblPosizione->text(), QString("3"));
     frmClienti->txtNote->setFocus();
@@ -476,9 +415,9 @@ void ClientCardTest::duplicate()
     QCOMPARE(frmClienti->lblPosizione->text(), QString("6"));
     const QByteArray file = m_fixture.readFile(kArchive);
     QCOMPARE(file.left(5 * kRecordSize), fiveClients());
-    QCOMPARE(
-        file.mid(5 * kRecordSize),
-        clientRecord({{Cliente, "Neri Luca"}, {IndirizzoRes, "Via Po 3"}, {TelCel, "3333333333"}, {Ricontatta, "No"}}));
+    QCOMPARE(file.mid(5 * kRecordSize),
+             StoredClient::record(
+                 {{Cliente, "Neri Luca"}, {IndirizzoRes, "Via Po 3"}, {TelCel, "3333333333"}, {Ricontatta, "No"}}));
 }
 
 void ClientCardTest::treatmentsButton()

@@ -1,6 +1,5 @@
-#include "ClientSearchTesting.h"
 #include "GuiFixture.h"
-#include "appointments/AppointmentTesting.h"
+#include "StoredRecords.h"
 
 #include "app/TfrmGuida.h"
 #include "clients/TfrmClienti.h"

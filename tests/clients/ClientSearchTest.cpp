@@ -1,6 +1,5 @@
-#include "ClientSearchTesting.h"
 #include "GuiFixture.h"
-#include "appointments/AppointmentTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "appointments/TfrmArchivio_Scadenze.h"
@@ -149,10 +148,10 @@ private:
     void writeArchive(const QList<QByteArray>& records) { m_fixture.writeFile(kArchive, archiveOf(records)); }
 
     // A search screen opened by the client card with caller, shown.
-    std::unique_ptr<TfrmTrovaClienti> shown(const QString& caller = QStringLiteral("clienti"))
+    std::unique_ptr<TfrmTrovaClienti> shown(Caller caller = Caller::Clients)
     {
         auto screen = std::make_unique<TfrmTrovaClienti>(frmClienti);
-        screen->lblMemory->setText(caller);
+        screen->setCaller(caller);
         screen->show();
         if (!QTest::qWaitForWindowExposed(screen.get()))
             qWarning("search screen not exposed");
@@ -418,7 +417,7 @@ void ClientSearchTest::otherCallerOrVanishedRecordWritesNothing()
 {
     writeArchive({rossiAnna(), bianchiCarla()});
     {
-        auto screen = shown(QStringLiteral("data"));
+        auto screen = shown(Caller::Date);
         search(screen.get(), {});
         doubleClickLine(screen->panContainer->lstRecords, 0);
         QTRY_VERIFY(!screen->isVisible());

@@ -1,6 +1,5 @@
-#include "ClientSearchTesting.h"
 #include "GuiFixture.h"
-#include "appointments/AppointmentTesting.h"
+#include "StoredRecords.h"
 #include "reportengine/PdfText.h"
 
 #include "clients/Recontact.h"

@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "StoredRecords.h"
 
 #include "clients/TfrmAllegaExcel.h"
 #include "clients/TfrmClienti.h"
@@ -20,27 +21,8 @@ const QString kArchiveError =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
                    "privilegi di scrittura nella cartella di installazione del programma.");
 
-struct Service
-{
-    QByteArray data, ora, trattamenti, estetista, importo;
-};
-
-// One 113-byte treatment record laid out by hand: a length byte and the
-// Windows-1252 text of each field at its offset, the rest zeros.
-QByteArray record(const Service& s)
-{
-    QByteArray r(113, '\0');
-    const struct
-    {
-        int offset;
-        const QByteArray& text;
-    } fields[] = {{0, s.data}, {11, s.ora}, {17, s.trattamenti}, {68, s.estetista}, {97, s.importo}};
-    for (const auto& f : fields) {
-        r[f.offset] = char(f.text.size());
-        r.replace(f.offset + 1, f.text.size(), f.text);
-    }
-    return r;
-}
+using StoredTreatment::record;
+using StoredTreatment::Service;
 
 QByteArray records(const QList<Service>& services)
 {
@@ -91,7 +73,7 @@ private Q_SLOTS:
     {
         m_fixture.setUp();
         Clock::setForTests(QDateTime(QDate(2024, 5, 10), QTime(9, 5)));
-        frmClienti->lblPosizione->setText(QStringLiteral("4"));
+        showBlankAt<TSchedaCliente>(frmClienti, QStringLiteral("4"));
         frmClienti->txtCliente->setText(QStringLiteral("  Rossi Anna "));
     }
     void cleanup() { m_fixture.tearDown(); }

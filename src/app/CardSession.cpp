@@ -1,8 +1,8 @@
-#include "clients/ClientNavigation.h"
+#include "app/CardSession.h"
 
-using Outcome = ClientNavigation::Step::Outcome;
+using Outcome = CardNavigation::Step::Outcome;
 
-ClientNavigation::Step ClientNavigation::step(Command command, const QString& position, qint64 count)
+CardNavigation::Step CardNavigation::step(Command command, std::optional<qint64> position, qint64 count)
 {
     switch (command) {
     case Command::First:
@@ -13,15 +13,16 @@ ClientNavigation::Step ClientNavigation::step(Command command, const QString& po
         if (count == 0)
             return {Outcome::Empty, 0, true};
         // A new card counts as position 0, so Next from it shows the first record.
-        const qint64 current = position.isEmpty() ? 0 : position.toLongLong();
+        const qint64 current = position.value_or(0);
         return current < count ? Step{Outcome::Show, current + 1} : Step{Outcome::Stay};
     }
     case Command::Previous:
-        if (position == QLatin1String("1"))
+        if (position == 1)
             return {Outcome::Stay};
         if (count == 0)
             return {Outcome::Empty};
-        return {Outcome::Show, position.isEmpty() ? 1 : position.toLongLong() - 1};
+        // From a new card, Previous shows the first record too.
+        return {Outcome::Show, position ? *position - 1 : 1};
     }
     return {};
 }

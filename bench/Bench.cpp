@@ -163,10 +163,13 @@ public:
             if (!row.baseline.empty()) {
                 const auto base = m_measured.find(row.baseline);
                 // A wall time is compared with the yardstick's wall time.
-                const double baseMs = base == m_measured.end() ? 0 : row.wall ? base->second.wallMs : base->second.cpuMs;
+                const double baseMs = base == m_measured.end() ? 0
+                                      : row.wall               ? base->second.wallMs
+                                                               : base->second.cpuMs;
                 if (baseMs > 0) {
                     const double ratio = value / baseMs;
-                    ratioText = format("%.2f \xC3\x97 %s (%s)", ratio, row.baseline.c_str(), milliseconds(baseMs).c_str());
+                    ratioText =
+                        format("%.2f \xC3\x97 %s (%s)", ratio, row.baseline.c_str(), milliseconds(baseMs).c_str());
                     if (row.ratioLimit > 0)
                         met = met && (row.ratioAtLeast ? ratio >= row.ratioLimit : ratio <= row.ratioLimit);
                 } else if (row.ratioLimit > 0) {

@@ -38,7 +38,8 @@ QString keyOf(const QString& line)
 // so that writing it back keeps every other line as it was: a byte-order
 // mark tells the encoding, otherwise UTF-8 where the bytes are UTF-8 and the
 // bytes one by one where they are not (an ANSI file).
-struct IniText {
+struct IniText
+{
     QStringList lines;
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
     bool byteOrderMark = false;

@@ -9,7 +9,8 @@
 namespace PasswordStore {
 QString fileName();
 
-struct ReadResult {
+struct ReadResult
+{
     // The stored value; empty when the file, the section or the key is missing.
     QString value;
     // Set when the file exists but cannot be read.
@@ -28,5 +29,8 @@ QString write(const QString& value);
 QString normalise(const QString& typed);
 
 // The initial password of a new installation.
-inline QString initialPassword() { return QStringLiteral("primoaccessodi"); }
+inline QString initialPassword()
+{
+    return QStringLiteral("primoaccessodi");
+}
 } // namespace PasswordStore

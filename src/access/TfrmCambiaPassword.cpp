@@ -41,8 +41,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : ModalScreen(parent)
     setupUi(this);
     lblMemory->hide();
     Look::setGradient(this, Look::blush);
-    const QList<QLineEdit*> fields {txtPasswordOld, txtPasswordNew, txtConferma};
-    const QList<QWidget*> frames {effPasswordOld, effPasswordNew, effConferma};
+    const QList<QLineEdit*> fields{txtPasswordOld, txtPasswordNew, txtConferma};
+    const QList<QWidget*> frames{effPasswordOld, effPasswordNew, effConferma};
     for (int i = 0; i < fields.size(); ++i) {
         Conventions::bindFocusFrame(fields.at(i), frames.at(i));
         connect(fields.at(i), &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtChange);

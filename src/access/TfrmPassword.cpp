@@ -6,8 +6,8 @@
 #include "app/Conventions.h"
 #include "app/Look.h"
 #include "app/Messages.h"
-#include "app/TfrmAvvio.h"
 #include "app/Text.h"
+#include "app/TfrmAvvio.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,8 +17,9 @@ TfrmPassword* frmPassword = nullptr;
 
 namespace {
 const QString kWrongPassword = QStringLiteral("Attenzione: password errata.");
-const QString kReadFailure = QStringLiteral("Attenzione: si \u00E8 verificato un errore durante la procedura di lettura "
-                                            "della password. Si consiglia di reinstallare il software.");
+const QString kReadFailure =
+    QStringLiteral("Attenzione: si \u00E8 verificato un errore durante la procedura di lettura "
+                   "della password. Si consiglia di reinstallare il software.");
 } // namespace
 
 TfrmPassword::TfrmPassword(QWidget* parent) : ModalScreen(parent)

@@ -19,8 +19,12 @@ ListLines AgendaList::imminentLines(const QDate& today)
 
 const ListLine::Layout& AgendaList::columns()
 {
-    static const ListLine::Layout columns{{"ID: ", ListLine::Unpadded}, {"  Data: ", 10}, {"  Ora: ", 5},
-                                          {"  ", 30},                   {"  Cel. ", 14},  {"  ", 42},
+    static const ListLine::Layout columns{{"ID: ", ListLine::Unpadded},
+                                          {"  Data: ", 10},
+                                          {"  Ora: ", 5},
+                                          {"  ", 30},
+                                          {"  Cel. ", 14},
+                                          {"  ", 42},
                                           {"  " CP1252_EURO " ", ListLine::Unpadded}};
     return columns;
 }

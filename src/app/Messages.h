@@ -19,7 +19,8 @@ bool confirm(QWidget* parent, const QString& text);
 // OK only, no icon.
 void plain(QWidget* parent, const QString& text);
 
-struct Shown {
+struct Shown
+{
     Kind kind;
     QString text;
 };

@@ -37,8 +37,7 @@
 namespace {
 QList<QPointer<QWidget>> s_screens;
 
-template <class T>
-T* own(T* screen)
+template <class T> T* own(T* screen)
 {
     s_screens.append(screen);
     return screen;

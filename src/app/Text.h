@@ -7,7 +7,10 @@
 namespace Text {
 // Removes every character of code 32 or less at both ends.
 QString trim(const QString& text);
-inline bool isBlank(const QString& text) { return trim(text).isEmpty(); }
+inline bool isBlank(const QString& text)
+{
+    return trim(text).isEmpty();
+}
 // Turns the letters a-z into A-Z and leaves every other character, accented
 // letters included, as it is.
 QString upperCase(const QString& text);

@@ -26,8 +26,8 @@ QList<GridColumn> AppointmentGrid::columns(int dateWidth)
 void AppointmentGrid::addCells(const char* record, GridCells& cells)
 {
     using Field = TSchedaAppuntamento::Field;
-    for (const Field field : {Field::Data, Field::Ora, Field::Tipologia, Field::Causale, Field::Dettagli,
-                              Field::Contatto, Field::Tel, Field::Cel, Field::Email, Field::Luogo, Field::Importo,
-                              Field::Ottemperata, Field::Note})
+    for (const Field field :
+         {Field::Data, Field::Ora, Field::Tipologia, Field::Causale, Field::Dettagli, Field::Contatto, Field::Tel,
+          Field::Cel, Field::Email, Field::Luogo, Field::Importo, Field::Ottemperata, Field::Note})
         cells.add(CountedText::trimmed(TSchedaAppuntamento::raw(record, field)));
 }

@@ -35,8 +35,7 @@ const QString kWhatsAppCel =
 const QString kNoAmount = QStringLiteral("0,00");
 
 // Modal screens are fresh instances owned by the card, gone when they close.
-template <class Screen>
-void showModal(QWidget* owner)
+template <class Screen> void showModal(QWidget* owner)
 {
     Screen screen(owner);
     screen.exec();
@@ -158,7 +157,8 @@ TfrmArchivio_Scadenze::TfrmArchivio_Scadenze(QWidget* parent)
     Conventions::returnMovesTo(txtLuogo, txtImporto);
     Conventions::returnMovesTo(txtNote, txtData);
 
-    const struct {
+    const struct
+    {
         QAbstractButton* command;
         const char* picture;
         const char* hint;
@@ -327,7 +327,8 @@ void TfrmArchivio_Scadenze::cmdSalvaClick()
     // minutes, notice days) before anything is read.
     btnFocus->setFocus(Qt::OtherFocusReason);
 
-    const struct {
+    const struct
+    {
         QLineEdit* field;
         const char* warning;
     } required[] = {

@@ -15,7 +15,12 @@ TfrmTrovaScadenze::TfrmTrovaScadenze(QWidget* parent) : SearchScreen(parent)
     setUpSearch({criteria(),
                  {effCampo01, effCampo02, effCampo09, effCampo10, effCampo05, effCampo06, effCampo07, effCampo08,
                   effCampo03, effCampo04},
-                 btnCerca, btnAnnulla, lblAttendere, lblConta, panAvvio, panContainer},
+                 btnCerca,
+                 btnAnnulla,
+                 lblAttendere,
+                 lblConta,
+                 panAvvio,
+                 panContainer},
                 AppointmentSearch::run);
     connect(panContainer->lstRecords, &QAbstractItemView::doubleClicked, this, &TfrmTrovaScadenze::lstRecordsDblClick);
 }
@@ -31,4 +36,3 @@ void TfrmTrovaScadenze::lstRecordsDblClick()
         ChosenAppointment::showOnCard(panContainer->lstRecords->selectedPosition());
     close();
 }
-

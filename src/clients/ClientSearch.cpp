@@ -11,16 +11,15 @@ void ClientSearch::appendLine(ListLines& lines, qint64 position, const char* rec
 LoadedLines ClientSearch::run(const SearchCriteria& criteria)
 {
     LoadedLines found;
-    const RecordFile::Status status =
-        RecordFile::forEach(
-            TSchedaCliente::fileName(), TSchedaCliente::Size,
-            [&criteria](const char* record) {
-                return criteria.matches([record](int box) { return TSchedaCliente::raw(record, Fields[box]); });
-            },
-            [&](qint64 index, const char* record) {
-                appendLine(found.lines, index + 1, record);
-                return true;
-            });
+    const RecordFile::Status status = RecordFile::forEach(
+        TSchedaCliente::fileName(), TSchedaCliente::Size,
+        [&criteria](const char* record) {
+            return criteria.matches([record](int box) { return TSchedaCliente::raw(record, Fields[box]); });
+        },
+        [&](qint64 index, const char* record) {
+            appendLine(found.lines, index + 1, record);
+            return true;
+        });
     found.error = status.error;
     return found;
 }

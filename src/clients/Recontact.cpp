@@ -21,11 +21,11 @@ void Recontact::appendLine(ListLines& lines, qint64 position, const char* record
 LoadedLines Recontact::load()
 {
     LoadedLines loaded;
-    const RecordFile::Status status =
-        RecordFile::forEach(TSchedaCliente::fileName(), TSchedaCliente::Size, takes, [&](qint64 index, const char* record) {
-            appendLine(loaded.lines, index + 1, record);
-            return true;
-        });
+    const RecordFile::Status status = RecordFile::forEach(TSchedaCliente::fileName(), TSchedaCliente::Size, takes,
+                                                          [&](qint64 index, const char* record) {
+                                                              appendLine(loaded.lines, index + 1, record);
+                                                              return true;
+                                                          });
     loaded.error = status.error;
     return loaded;
 }

@@ -16,7 +16,12 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : SearchScreen(parent)
     setUpSearch({criteria(),
                  {effCliente, effComuneRes, effPartitaIva, effCodFisc, effDocumento, effOccupazione, effProdotti,
                   effZona, effQuestioni, effNote},
-                 btnCerca, btnAnnulla, lblAttendere, lblConta, panAvvio, panContainer},
+                 btnCerca,
+                 btnAnnulla,
+                 lblAttendere,
+                 lblConta,
+                 panAvvio,
+                 panContainer},
                 ClientSearch::run);
     connect(panContainer->lstRecords, &QAbstractItemView::doubleClicked, this, &TfrmTrovaClienti::lstRecordsDblClick);
 }
@@ -38,4 +43,3 @@ void TfrmTrovaClienti::lstRecordsDblClick()
         ChosenClient::copyContactsToAppointment(position);
     close();
 }
-

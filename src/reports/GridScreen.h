@@ -42,8 +42,7 @@ protected:
     // archive with no record leaves the grid as it was; a failure stops the
     // loading silently, keeping the rows read so far. True when the grid holds
     // the whole archive's rows.
-    bool loadGrid(const QString& archive, int recordSize, const RecordFile::Selector& selects,
-                  const CellsOf& cellsOf);
+    bool loadGrid(const QString& archive, int recordSize, const RecordFile::Selector& selects, const CellsOf& cellsOf);
     void sortGrid(int column);
 
 private:

@@ -1,8 +1,8 @@
 #include "reports/SpreadsheetDocument.h"
 
 #include "reports/GridRows.h"
-#include "storage/Cp1252.h"
 #include "storage/CountedText.h"
+#include "storage/Cp1252.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where a counted text field lies in its record.
-struct FieldSpec {
+struct FieldSpec
+{
     int offset;
     int capacity;
 };

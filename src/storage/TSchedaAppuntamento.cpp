@@ -4,21 +4,11 @@
 
 namespace {
 constexpr RecordCodec::Members<TSchedaAppuntamento> kMembers = {
-    &TSchedaAppuntamento::Data,
-    &TSchedaAppuntamento::OreApp,
-    &TSchedaAppuntamento::MinutiApp,
-    &TSchedaAppuntamento::Ora,
-    &TSchedaAppuntamento::Avviso,
-    &TSchedaAppuntamento::Tipologia,
-    &TSchedaAppuntamento::Causale,
-    &TSchedaAppuntamento::Dettagli,
-    &TSchedaAppuntamento::Contatto,
-    &TSchedaAppuntamento::Tel,
-    &TSchedaAppuntamento::Cel,
-    &TSchedaAppuntamento::Email,
-    &TSchedaAppuntamento::Luogo,
-    &TSchedaAppuntamento::Importo,
-    &TSchedaAppuntamento::Note,
+    &TSchedaAppuntamento::Data,        &TSchedaAppuntamento::OreApp,   &TSchedaAppuntamento::MinutiApp,
+    &TSchedaAppuntamento::Ora,         &TSchedaAppuntamento::Avviso,   &TSchedaAppuntamento::Tipologia,
+    &TSchedaAppuntamento::Causale,     &TSchedaAppuntamento::Dettagli, &TSchedaAppuntamento::Contatto,
+    &TSchedaAppuntamento::Tel,         &TSchedaAppuntamento::Cel,      &TSchedaAppuntamento::Email,
+    &TSchedaAppuntamento::Luogo,       &TSchedaAppuntamento::Importo,  &TSchedaAppuntamento::Note,
     &TSchedaAppuntamento::Ottemperata,
 };
 } // namespace

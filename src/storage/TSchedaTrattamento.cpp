@@ -4,11 +4,8 @@
 
 namespace {
 constexpr RecordCodec::Members<TSchedaTrattamento> kMembers = {
-    &TSchedaTrattamento::Data,
-    &TSchedaTrattamento::Ora,
-    &TSchedaTrattamento::Trattamenti,
-    &TSchedaTrattamento::Estetista,
-    &TSchedaTrattamento::Importo,
+    &TSchedaTrattamento::Data,      &TSchedaTrattamento::Ora,     &TSchedaTrattamento::Trattamenti,
+    &TSchedaTrattamento::Estetista, &TSchedaTrattamento::Importo,
 };
 } // namespace
 

@@ -9,7 +9,8 @@
 
 // One service given to a client, in the client's own treatments file.
 // A fixed sequence of counted text fields and nothing else.
-struct TSchedaTrattamento {
+struct TSchedaTrattamento
+{
     static constexpr int Size = 113;
     // "Trattamenti_Cliente_" + the client position + ".pro".
     static QString fileName(qint64 clientPosition);
@@ -17,8 +18,8 @@ struct TSchedaTrattamento {
     enum class Field { Data, Ora, Trattamenti, Estetista, Importo };
     static constexpr int FieldCount = 5;
     static constexpr FieldSpec Layout[FieldCount] = {
-        {0, 10}, // Data
-        {11, 5}, // Ora
+        {0, 10},  // Data
+        {11, 5},  // Ora
         {17, 50}, // Trattamenti
         {68, 28}, // Estetista
         {97, 15}, // Importo

@@ -14,11 +14,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hex");
         // Worked out by hand from the cipher's constants.
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("one letter") << "A" << "3A";
-        QTest::newRow("three letters") << "ABC" << "3AF7CF";
-        QTest::newRow("third changed") << "ABX" << "3AF7D4";
+        QTest::newRow("one letter") << "A"
+                                    << "3A";
+        QTest::newRow("three letters") << "ABC"
+                                       << "3AF7CF";
+        QTest::newRow("third changed") << "ABX"
+                                       << "3AF7D4";
         QTest::newRow("latin-1 letter") << QStringLiteral("\u00E8") << "93";
-        QTest::newRow("initial password") << "PRIMOACCESSODI" << "2B5EC46E64F8DCAD9DBB9C95DDBD";
+        QTest::newRow("initial password") << "PRIMOACCESSODI"
+                                          << "2B5EC46E64F8DCAD9DBB9C95DDBD";
     }
     void encryptKnownValues()
     {

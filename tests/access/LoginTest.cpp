@@ -29,9 +29,8 @@ private:
     void storePassword(const QString& password)
     {
         // The initial installation's file, as the build writes it.
-        m_fixture.writeFile("unins000.dll",
-                            "[Accesso]\r\nValore=" + Crypt::Encrypt(PasswordStore::normalise(password)).toLatin1() +
-                                "\r\n");
+        m_fixture.writeFile("unins000.dll", "[Accesso]\r\nValore=" +
+                                                Crypt::Encrypt(PasswordStore::normalise(password)).toLatin1() + "\r\n");
     }
 
     void showLogin()
@@ -93,7 +92,7 @@ private Q_SLOTS:
     void wrongPasswordIsRefusedAndEmptied()
     {
         typeLogin("sbagliata");
-        QCOMPARE(Messages::shownTexts(), QStringList {kWrong});
+        QCOMPARE(Messages::shownTexts(), QStringList{kWrong});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Plain);
         QVERIFY(frmPassword->txtPassword->text().isEmpty());
         QVERIFY(!frmPassword->cmdOK->isEnabled());
@@ -128,14 +127,14 @@ private Q_SLOTS:
         if (!contents.isEmpty())
             m_fixture.writeFile("unins000.dll", contents);
         typeLogin("primoaccessodi");
-        QCOMPARE(Messages::shownTexts(), QStringList {message});
+        QCOMPARE(Messages::shownTexts(), QStringList{message});
         QVERIFY(!frmAvvio->isVisible());
     }
 
     void changePasswordThenLogin()
     {
         change("PRIMOACCESSODI", QStringLiteral("nuova\u00E8"), QStringLiteral("nuova\u00E8"));
-        QCOMPARE(Messages::shownTexts(), QStringList {kDone});
+        QCOMPARE(Messages::shownTexts(), QStringList{kDone});
         QVERIFY(!frmCambiaPassword->isVisible());
         QVERIFY(frmPassword->isVisible());
         QVERIFY(frmPassword->txtPassword->text().isEmpty());
@@ -155,7 +154,7 @@ private Q_SLOTS:
     {
         const QByteArray before = m_fixture.readFile("unins000.dll");
         change("altra", "nuova", "nuova");
-        QCOMPARE(Messages::shownTexts(), QStringList {kWrongOld});
+        QCOMPARE(Messages::shownTexts(), QStringList{kWrongOld});
         QVERIFY(frmCambiaPassword->txtPasswordOld->text().isEmpty());
         QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QString("nuova"));
 

@@ -74,7 +74,10 @@ class CalendarExportTest : public QObject
 
     DataFolderFixture m_folder;
 
-    void writeArchive(const QList<QByteArray>& list) { m_folder.writeFile(QStringLiteral("Archivio_Appuntamenti.pro"), archiveOf(list)); }
+    void writeArchive(const QList<QByteArray>& list)
+    {
+        m_folder.writeFile(QStringLiteral("Archivio_Appuntamenti.pro"), archiveOf(list));
+    }
 
 private Q_SLOTS:
     void init()

@@ -16,10 +16,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("result");
-        QTest::newRow("digits") << "0123456789" << "" << "0123456789";
-        QTest::newRow("letters and blanks") << "a1 b2-" << "" << "12";
-        QTest::newRow("phone prefix") << "+39 333" << "" << "39333";
-        QTest::newRow("amount comma") << "12,5.0" << "," << "12,50";
+        QTest::newRow("digits") << "0123456789"
+                                << ""
+                                << "0123456789";
+        QTest::newRow("letters and blanks") << "a1 b2-"
+                                            << ""
+                                            << "12";
+        QTest::newRow("phone prefix") << "+39 333"
+                                      << ""
+                                      << "39333";
+        QTest::newRow("amount comma") << "12,5.0"
+                                      << ","
+                                      << "12,50";
     }
     void digitFilter()
     {

@@ -21,13 +21,13 @@ private Q_SLOTS:
 
     void thirtyScreensInOrder()
     {
-        const QStringList expected {
-            "frmPassword",       "frmAgenda",         "frmAllegaCartella", "frmAllegaExcel",     "frmArchivio_Scadenze",
-            "frmAssolti",        "frmAvvio",          "frmCalendario",     "frmCambiaPassword",  "frmCarta",
-            "frmClienti",        "frmCodFisc",        "frmConfermati",     "frmExpClienti",      "frmExpGiornaliere",
-            "frmExpImminenti",   "frmExpMensili",     "frmExpScadenzario", "frmGuida",           "frmIban",
-            "frmInfo",           "frmPartitaIva",     "frmRicontatta",     "frmScaduti",         "frmSplash",
-            "frmStampaScadenza", "frmStartup",        "frmTrovaClienti",   "frmTrovaScadenze",   "frmWhatsApp_Message"};
+        const QStringList expected{
+            "frmPassword",       "frmAgenda",     "frmAllegaCartella", "frmAllegaExcel",    "frmArchivio_Scadenze",
+            "frmAssolti",        "frmAvvio",      "frmCalendario",     "frmCambiaPassword", "frmCarta",
+            "frmClienti",        "frmCodFisc",    "frmConfermati",     "frmExpClienti",     "frmExpGiornaliere",
+            "frmExpImminenti",   "frmExpMensili", "frmExpScadenzario", "frmGuida",          "frmIban",
+            "frmInfo",           "frmPartitaIva", "frmRicontatta",     "frmScaduti",        "frmSplash",
+            "frmStampaScadenza", "frmStartup",    "frmTrovaClienti",   "frmTrovaScadenze",  "frmWhatsApp_Message"};
         QStringList names;
         for (QWidget* screen : Screens::all()) {
             names << screen->objectName();

@@ -11,35 +11,63 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("whole") << "12" << "12,00";
-        QTest::newRow("one decimal") << "12,5" << "12,50";
-        QTest::newRow("two decimals") << "12,35" << "12,35";
-        QTest::newRow("three decimals") << "12,345" << "12,35";
-        QTest::newRow("leading zeros") << "007" << "7,00";
-        QTest::newRow("zero") << "0" << "0,00";
-        QTest::newRow("cents") << "0,05" << "0,05";
-        QTest::newRow("large") << "1250,5" << "1250,50";
-        QTest::newRow("fourteen digits") << "99999999999999" << "99999999999999,00";
+        QTest::newRow("whole") << "12"
+                               << "12,00";
+        QTest::newRow("one decimal") << "12,5"
+                                     << "12,50";
+        QTest::newRow("two decimals") << "12,35"
+                                      << "12,35";
+        QTest::newRow("three decimals") << "12,345"
+                                        << "12,35";
+        QTest::newRow("leading zeros") << "007"
+                                       << "7,00";
+        QTest::newRow("zero") << "0"
+                              << "0,00";
+        QTest::newRow("cents") << "0,05"
+                               << "0,05";
+        QTest::newRow("large") << "1250,5"
+                               << "1250,50";
+        QTest::newRow("fourteen digits") << "99999999999999"
+                                         << "99999999999999,00";
         // A half cent is judged on the binary value the amount is held as.
-        QTest::newRow("exact half") << "0,125" << "0,13";
-        QTest::newRow("held above the half") << "2,345" << "2,35";
-        QTest::newRow("held below the half 1,005") << "1,005" << "1,00";
-        QTest::newRow("held below the half 2,675") << "2,675" << "2,67";
-        QTest::newRow("below a cent") << "0,004" << "0,00";
-        QTest::newRow("rounds up to a whole") << "9,999" << "10,00";
-        QTest::newRow("trailing comma") << "5," << "5,00";
-        QTest::newRow("leading comma") << ",5" << "0,50";
-        QTest::newRow("surrounding blanks") << " 12,5 " << "12,50";
-        QTest::newRow("negative") << "-2,675" << "-2,67";
-        QTest::newRow("empty") << "" << "0,00";
-        QTest::newRow("blanks") << "   " << "0,00";
-        QTest::newRow("two commas") << "1,2,3" << "0,00";
-        QTest::newRow("decimal point") << "1.5" << "0,00";
-        QTest::newRow("letter") << "12a" << "0,00";
-        QTest::newRow("comma alone") << "," << "0,00";
-        QTest::newRow("thousands separator") << "1.250,50" << "0,00";
-        QTest::newRow("exponent") << "1e3" << "0,00";
-        QTest::newRow("inner blank") << "12 5" << "0,00";
+        QTest::newRow("exact half") << "0,125"
+                                    << "0,13";
+        QTest::newRow("held above the half") << "2,345"
+                                             << "2,35";
+        QTest::newRow("held below the half 1,005") << "1,005"
+                                                   << "1,00";
+        QTest::newRow("held below the half 2,675") << "2,675"
+                                                   << "2,67";
+        QTest::newRow("below a cent") << "0,004"
+                                      << "0,00";
+        QTest::newRow("rounds up to a whole") << "9,999"
+                                              << "10,00";
+        QTest::newRow("trailing comma") << "5,"
+                                        << "5,00";
+        QTest::newRow("leading comma") << ",5"
+                                       << "0,50";
+        QTest::newRow("surrounding blanks") << " 12,5 "
+                                            << "12,50";
+        QTest::newRow("negative") << "-2,675"
+                                  << "-2,67";
+        QTest::newRow("empty") << ""
+                               << "0,00";
+        QTest::newRow("blanks") << "   "
+                                << "0,00";
+        QTest::newRow("two commas") << "1,2,3"
+                                    << "0,00";
+        QTest::newRow("decimal point") << "1.5"
+                                       << "0,00";
+        QTest::newRow("letter") << "12a"
+                                << "0,00";
+        QTest::newRow("comma alone") << ","
+                                     << "0,00";
+        QTest::newRow("thousands separator") << "1.250,50"
+                                             << "0,00";
+        QTest::newRow("exponent") << "1e3"
+                                  << "0,00";
+        QTest::newRow("inner blank") << "12 5"
+                                     << "0,00";
     }
     void normalise()
     {

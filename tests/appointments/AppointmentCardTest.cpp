@@ -20,7 +20,8 @@ namespace {
 const QString kArchive = QStringLiteral("Archivio_Appuntamenti.pro");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kRewritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kRewritten =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kArchiveError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
     "scrittura nella cartella di installazione del programma.");
@@ -30,8 +31,7 @@ QWidget* card()
     return frmArchivio_Scadenze;
 }
 
-template <class T>
-T* on(const char* name)
+template <class T> T* on(const char* name)
 {
     T* widget = control<T>(card(), name);
     if (!widget)
@@ -144,12 +144,13 @@ private Q_SLOTS:
         QCOMPARE(position(), QString());
         QVERIFY(edit("txtData")->isReadOnly());
         QCOMPARE(on<QLabel>("panInfo")->text(), QString("Pronto per archiviare una nuova scheda..."));
-        const struct {
+        const struct
+        {
             const char* name;
             int max;
-        } lengths[] = {{"txtData", 10},      {"txtAvviso", 3},   {"txtTipologia", 50}, {"txtCausale", 250},
+        } lengths[] = {{"txtData", 10},      {"txtAvviso", 3},    {"txtTipologia", 50}, {"txtCausale", 250},
                        {"txtDettagli", 250}, {"txtContatto", 50}, {"txtTel", 30},       {"txtCel", 30},
-                       {"txtEmail", 50},     {"txtLuogo", 250},  {"txtImporto", 15},   {"txtNote", 250}};
+                       {"txtEmail", 50},     {"txtLuogo", 250},   {"txtImporto", 15},   {"txtNote", 250}};
         for (const auto& field : lengths)
             QCOMPARE(edit(field.name)->maxLength(), field.max);
         QCOMPARE(dropDown("txtOreApp")->lineEdit()->maxLength(), 2);
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(position(), expected);
         const bool moved = expected != shown && !expected.isEmpty();
         QCOMPARE(edit("txtContatto")->text(), moved ? "Cliente " + expected : QString("Sul video"));
-        QCOMPARE(Messages::shownTexts(), emptyMessage ? QStringList {kEmpty} : QStringList {});
+        QCOMPARE(Messages::shownTexts(), emptyMessage ? QStringList{kEmpty} : QStringList{});
         if (emptyMessage)
             QCOMPARE(Messages::shown().first().kind, Messages::Kind::Information);
         // The archive is opened with the open-or-create rule: a missing one is created empty.
@@ -246,7 +247,7 @@ private Q_SLOTS:
         typeNewAppointment();
         click("cmdSalva");
 
-        QCOMPARE(Messages::shownTexts(), QStringList {kAppended});
+        QCOMPARE(Messages::shownTexts(), QStringList{kAppended});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Information);
         QCOMPARE(position(), QString("4"));
         // The amount was normalised when the save moved the focus out of it.
@@ -284,8 +285,13 @@ private Q_SLOTS:
         QCOMPARE(position(), QString("1"));
         const QByteArray file = m_fixture.readFile(kArchive);
         QCOMPARE(file.size(), Size);
-        QCOMPARE(file.mid(OreApp, 9), QByteArray("\x02" "00\x02" "00\x05" "00", 9));
-        QCOMPARE(file.mid(Ora, 6), QByteArray("\x05" "00:00"));
+        QCOMPARE(file.mid(OreApp, 9), QByteArray("\x02"
+                                                 "00\x02"
+                                                 "00\x05"
+                                                 "00",
+                                                 9));
+        QCOMPARE(file.mid(Ora, 6), QByteArray("\x05"
+                                              "00:00"));
     }
 
     void requiredFieldsInOrder_data()
@@ -294,21 +300,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("focus");
         const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-        QTest::newRow("nothing: only the date")
-            << QStringList() << start + "la data dell'appuntamento." << "txtData";
+        QTest::newRow("nothing: only the date") << QStringList() << start + "la data dell'appuntamento."
+                                                << "txtData";
         QTest::newRow("date, notice days emptied")
             << QStringList({"txtData", "-txtAvviso"})
-            << start + "i giorni di preavviso rispetto alla data dell'appuntamento." << "txtAvviso";
+            << start + "i giorni di preavviso rispetto alla data dell'appuntamento."
+            << "txtAvviso";
         QTest::newRow("date") << QStringList({"txtData"}) << start + "i trattamenti richiesti dal cliente."
                               << "txtCausale";
-        QTest::newRow("date, treatments")
-            << QStringList({"txtData", "txtCausale"}) << start + "il nome del cliente." << "txtContatto";
+        QTest::newRow("date, treatments") << QStringList({"txtData", "txtCausale"}) << start + "il nome del cliente."
+                                          << "txtContatto";
         QTest::newRow("date, treatments, client")
-            << QStringList({"txtData", "txtCausale", "txtContatto"})
-            << start + "il numero di cellulare del cliente." << "txtCel";
-        QTest::newRow("blanks count as empty")
-            << QStringList({"txtData", "txtCausale", "txtContatto", " txtCel"})
-            << start + "il numero di cellulare del cliente." << "txtCel";
+            << QStringList({"txtData", "txtCausale", "txtContatto"}) << start + "il numero di cellulare del cliente."
+            << "txtCel";
+        QTest::newRow("blanks count as empty") << QStringList({"txtData", "txtCausale", "txtContatto", " txtCel"})
+                                               << start + "il numero di cellulare del cliente."
+                                               << "txtCel";
     }
     void requiredFieldsInOrder()
     {
@@ -325,7 +332,7 @@ private Q_SLOTS:
             }
         }
         click("cmdSalva");
-        QCOMPARE(Messages::shownTexts(), QStringList {warning});
+        QCOMPARE(Messages::shownTexts(), QStringList{warning});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Warning);
         QTRY_VERIFY(edit(focus.toLatin1().constData())->hasFocus());
         QCOMPARE(position(), QString());
@@ -341,9 +348,10 @@ private Q_SLOTS:
         QTest::keyClick(edit("txtAvviso"), Qt::Key_Backspace);
         QCOMPARE(edit("txtAvviso")->text(), QString());
         click("cmdSalva");
-        QCOMPARE(Messages::shownTexts(), QStringList {kAppended});
+        QCOMPARE(Messages::shownTexts(), QStringList{kAppended});
         QCOMPARE(edit("txtAvviso")->text(), QString("0"));
-        QCOMPARE(m_fixture.readFile(kArchive).mid(Avviso, 2), QByteArray("\x01" "0"));
+        QCOMPARE(m_fixture.readFile(kArchive).mid(Avviso, 2), QByteArray("\x01"
+                                                                         "0"));
     }
 
     void duplicateThenSave()
@@ -355,8 +363,8 @@ private Q_SLOTS:
 
         click("cmdDuplica");
         QCOMPARE(Messages::shownTexts(),
-                 QStringList {"E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl "
-                              "termine premere Salva per inserire la scheda in archivio."});
+                 QStringList{"E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl "
+                             "termine premere Salva per inserire la scheda in archivio."});
         QCOMPARE(position(), QString());
         QCOMPARE(edit("txtData")->text(), QString());
         QCOMPARE(dropDown("txtOreApp")->currentText(), QString("00"));
@@ -375,10 +383,18 @@ private Q_SLOTS:
         QCOMPARE(file.size(), 3 * Size);
         QCOMPARE(file.left(2 * Size), before);
         QByteArray copy = typedAppointmentBytes("12,50");
-        copy.replace(Data, 11, QByteArray("\x0A" "12/03/2025"));
-        copy.replace(OreApp, 3, QByteArray("\x02" "16"));
-        copy.replace(MinutiApp, 3, QByteArray("\x02" "30"));
-        copy.replace(Ora, 6, QByteArray("\x05" "16:30"));
+        copy.replace(Data, 11,
+                     QByteArray("\x0A"
+                                "12/03/2025"));
+        copy.replace(OreApp, 3,
+                     QByteArray("\x02"
+                                "16"));
+        copy.replace(MinutiApp, 3,
+                     QByteArray("\x02"
+                                "30"));
+        copy.replace(Ora, 6,
+                     QByteArray("\x05"
+                                "16:30"));
         QCOMPARE(file.mid(2 * Size), copy);
     }
 
@@ -388,8 +404,8 @@ private Q_SLOTS:
         edit("txtData")->setText("05/03/2025");
         click("cmdDuplica");
         QCOMPARE(Messages::shownTexts(),
-                 QStringList {"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
-                              "inserita in archivio."});
+                 QStringList{"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
+                             "inserita in archivio."});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Warning);
         QCOMPARE(edit("txtData")->text(), QString("05/03/2025"));
         QCOMPARE(edit("txtContatto")->text(), QString("Rossi Maria"));
@@ -431,7 +447,7 @@ private Q_SLOTS:
             showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, "2");
         typeNewAppointment();
         click(command.toLatin1().constData());
-        QCOMPARE(Messages::shownTexts(), QStringList {kArchiveError});
+        QCOMPARE(Messages::shownTexts(), QStringList{kArchiveError});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Error);
         // Nothing reports success; a failed duplicate has already forgotten the record.
         QCOMPARE(position(), QString());
@@ -444,7 +460,7 @@ private Q_SLOTS:
         showBlankAt<TSchedaAppuntamento>(frmArchivio_Scadenze, "5");
         typeNewAppointment();
         click("cmdSalva");
-        QCOMPARE(Messages::shownTexts(), QStringList {kArchiveError});
+        QCOMPARE(Messages::shownTexts(), QStringList{kArchiveError});
         QCOMPARE(m_fixture.readFile(kArchive).size(), Size);
     }
 
@@ -522,9 +538,9 @@ private Q_SLOTS:
 
     void returnChain()
     {
-        const char* chain[] = {"txtOreApp", "txtMinutiApp", "txtAvviso",   "txtTipologia", "txtCausale",
-                               "txtDettagli", "txtContatto", "txtTel",     "txtCel",       "txtEmail",
-                               "txtLuogo",    "txtImporto",  "txtNote",    "txtData"};
+        const char* chain[] = {"txtOreApp",   "txtMinutiApp", "txtAvviso", "txtTipologia", "txtCausale",
+                               "txtDettagli", "txtContatto",  "txtTel",    "txtCel",       "txtEmail",
+                               "txtLuogo",    "txtImporto",   "txtNote",   "txtData"};
         on<QWidget>(chain[0])->setFocus();
         for (size_t i = 1; i < std::size(chain); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -536,7 +552,7 @@ private Q_SLOTS:
     {
         edit("txtEmail")->setText("  maria@example.it ");
         click("btnEmail");
-        QCOMPARE(TMisc::opened(), QStringList {"mailto:maria@example.it"});
+        QCOMPARE(TMisc::opened(), QStringList{"mailto:maria@example.it"});
     }
 
     void whatsAppConfirmationWarnings_data()
@@ -547,8 +563,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focus");
         const QString start = QStringLiteral("Attenzione: per inviare la conferma dell'appuntamento al cliente "
                                              "tramite WhatsApp è necessario indicare ");
-        QTest::newRow("both empty: only the date") << "" << "" << start + "la data." << "txtData";
-        QTest::newRow("no mobile") << "12/05/2024" << " " << start + "il suo numero di cellulare." << "txtCel";
+        QTest::newRow("both empty: only the date") << ""
+                                                   << "" << start + "la data."
+                                                   << "txtData";
+        QTest::newRow("no mobile") << "12/05/2024"
+                                   << " " << start + "il suo numero di cellulare."
+                                   << "txtCel";
     }
     void whatsAppConfirmationWarnings()
     {
@@ -560,7 +580,7 @@ private Q_SLOTS:
         edit("txtCel")->setText(mobile);
         edit("txtNote")->setFocus();
         click("btnWhatsApp");
-        QCOMPARE(Messages::shownTexts(), QStringList {warning});
+        QCOMPARE(Messages::shownTexts(), QStringList{warning});
         QCOMPARE(Messages::shown().first().kind, Messages::Kind::Warning);
         QVERIFY(edit(focus.toLatin1().constData())->hasFocus());
         QVERIFY(TMisc::opened().isEmpty());
@@ -590,16 +610,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("search") << "cmdTrova" << "TfrmTrovaScadenze" << "scadenze";
-        QTest::newRow("client import") << "impContatto" << "TfrmTrovaClienti" << "scadenze";
-        QTest::newRow("date picker") << "impData" << "TfrmCalendario" << "data";
-        QTest::newRow("preview") << "cmdAnteprima" << "TfrmStartup" << "";
-        QTest::newRow("print") << "cmdStampa" << "TfrmStampaScadenza" << "";
-        QTest::newRow("fulfilled") << "cmdAssolti" << "TfrmAssolti" << "";
-        QTest::newRow("to fulfil") << "cmdDaAssolvere" << "TfrmConfermati" << "";
-        QTest::newRow("expired") << "cmdScaduti" << "TfrmScaduti" << "";
-        QTest::newRow("export") << "cmdEsporta" << "TfrmExpScadenzario" << "";
-        QTest::newRow("help") << "cmdGuida" << "TfrmGuida" << "";
+        QTest::newRow("search") << "cmdTrova"
+                                << "TfrmTrovaScadenze"
+                                << "scadenze";
+        QTest::newRow("client import") << "impContatto"
+                                       << "TfrmTrovaClienti"
+                                       << "scadenze";
+        QTest::newRow("date picker") << "impData"
+                                     << "TfrmCalendario"
+                                     << "data";
+        QTest::newRow("preview") << "cmdAnteprima"
+                                 << "TfrmStartup"
+                                 << "";
+        QTest::newRow("print") << "cmdStampa"
+                               << "TfrmStampaScadenza"
+                               << "";
+        QTest::newRow("fulfilled") << "cmdAssolti"
+                                   << "TfrmAssolti"
+                                   << "";
+        QTest::newRow("to fulfil") << "cmdDaAssolvere"
+                                   << "TfrmConfermati"
+                                   << "";
+        QTest::newRow("expired") << "cmdScaduti"
+                                 << "TfrmScaduti"
+                                 << "";
+        QTest::newRow("export") << "cmdEsporta"
+                                << "TfrmExpScadenzario"
+                                << "";
+        QTest::newRow("help") << "cmdGuida"
+                              << "TfrmGuida"
+                              << "";
     }
     void commandsOpenTheirScreens()
     {
@@ -629,31 +669,49 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("cmdNuovo") << "cmdNuovo" << "Prepara la schermata per la registrazione di una nuova scheda.";
+        QTest::newRow("cmdNuovo") << "cmdNuovo"
+                                  << "Prepara la schermata per la registrazione di una nuova scheda.";
         QTest::newRow("cmdDuplica")
             << "cmdDuplica"
             << "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.";
-        QTest::newRow("cmdSalva") << "cmdSalva" << "Salva la scheda corrente in archivio.";
-        QTest::newRow("cmdTrova") << "cmdTrova" << "Trova una scheda in archivio.";
-        QTest::newRow("cmdAnteprima") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda corrente.";
-        QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la scheda corrente.";
-        QTest::newRow("cmdAssolti") << "cmdAssolti" << "Visualizza il riepilogo degli impegni assolti.";
-        QTest::newRow("cmdDaAssolvere")
-            << "cmdDaAssolvere" << "Visualizza il riepilogo degli impegni da assolvere, sia scaduti che non.";
-        QTest::newRow("cmdScaduti") << "cmdScaduti" << "Visualizza il riepilogo degli impegni scaduti e non assolti.";
-        QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta l'archivio in un file di Excel.";
-        QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la guida in linea.";
-        QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("impData") << "impData" << "Importa la data dal calendario.";
-        QTest::newRow("impContatto") << "impContatto" << "Importa i dati dall'archivio anagrafico dei clienti.";
-        QTest::newRow("btnEmail") << "btnEmail" << "Invia una e-mail all'indirizzo indicato.";
-        QTest::newRow("btnWhatsApp") << "btnWhatsApp" << "Invia conferma appuntamento al cliente tramite WhatsApp.";
-        QTest::newRow("chkOttemperata")
-            << "chkOttemperata" << "Spunta questa casella per indicare che l'impegno è stato assolto.";
+        QTest::newRow("cmdSalva") << "cmdSalva"
+                                  << "Salva la scheda corrente in archivio.";
+        QTest::newRow("cmdTrova") << "cmdTrova"
+                                  << "Trova una scheda in archivio.";
+        QTest::newRow("cmdAnteprima") << "cmdAnteprima"
+                                      << "Visualizza l'anteprima di stampa della scheda corrente.";
+        QTest::newRow("cmdStampa") << "cmdStampa"
+                                   << "Stampa la scheda corrente.";
+        QTest::newRow("cmdAssolti") << "cmdAssolti"
+                                    << "Visualizza il riepilogo degli impegni assolti.";
+        QTest::newRow("cmdDaAssolvere") << "cmdDaAssolvere"
+                                        << "Visualizza il riepilogo degli impegni da assolvere, sia scaduti che non.";
+        QTest::newRow("cmdScaduti") << "cmdScaduti"
+                                    << "Visualizza il riepilogo degli impegni scaduti e non assolti.";
+        QTest::newRow("cmdEsporta") << "cmdEsporta"
+                                    << "Esporta l'archivio in un file di Excel.";
+        QTest::newRow("cmdGuida") << "cmdGuida"
+                                  << "Visualizza la guida in linea.";
+        QTest::newRow("cmdEsci") << "cmdEsci"
+                                 << "Esci da questa schermata di lavoro.";
+        QTest::newRow("cmdPrimo") << "cmdPrimo"
+                                  << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("cmdIndietro") << "cmdIndietro"
+                                     << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("cmdAvanti") << "cmdAvanti"
+                                   << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("cmdUltimo") << "cmdUltimo"
+                                   << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("impData") << "impData"
+                                 << "Importa la data dal calendario.";
+        QTest::newRow("impContatto") << "impContatto"
+                                     << "Importa i dati dall'archivio anagrafico dei clienti.";
+        QTest::newRow("btnEmail") << "btnEmail"
+                                  << "Invia una e-mail all'indirizzo indicato.";
+        QTest::newRow("btnWhatsApp") << "btnWhatsApp"
+                                     << "Invia conferma appuntamento al cliente tramite WhatsApp.";
+        QTest::newRow("chkOttemperata") << "chkOttemperata"
+                                        << "Spunta questa casella per indicare che l'impegno è stato assolto.";
     }
     void hints()
     {

@@ -36,7 +36,10 @@ class DoubleBookingTest : public QObject
 
     DataFolderFixture m_folder;
 
-    void writeArchive(const Records& list) { m_folder.writeFile(QStringLiteral("Archivio_Appuntamenti.pro"), archiveOf(list)); }
+    void writeArchive(const Records& list)
+    {
+        m_folder.writeFile(QStringLiteral("Archivio_Appuntamenti.pro"), archiveOf(list));
+    }
 
 private Q_SLOTS:
     void init()

@@ -53,12 +53,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("text");
-        QTest::newRow("international prefix and blanks") << "+39 333 123-4567" << "alle ore 10:30";
-        QTest::newRow("query delimiters") << "333&text=x" << "a & b = c; d#e";
-        QTest::newRow("plus and percent") << "3331234567" << "1+1 = 100% 50%20";
-        QTest::newRow("accents and apostrophe") << "3331234567" << "l'appuntamento è confermato, città"
-                                                              " più vicina";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("international prefix and blanks") << "+39 333 123-4567"
+                                                         << "alle ore 10:30";
+        QTest::newRow("query delimiters") << "333&text=x"
+                                          << "a & b = c; d#e";
+        QTest::newRow("plus and percent") << "3331234567"
+                                          << "1+1 = 100% 50%20";
+        QTest::newRow("accents and apostrophe") << "3331234567"
+                                                << "l'appuntamento è confermato, città"
+                                                   " più vicina";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void addressCarriesExactValues()
     {

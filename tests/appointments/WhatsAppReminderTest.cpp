@@ -18,8 +18,7 @@ private:
 
     // Opens the reminder as the agenda does, with the four values of the
     // appointment, and presses button.
-    int remind(const QString& date, const QString& time, const QString& name, const QString& mobile,
-               const char* button)
+    int remind(const QString& date, const QString& time, const QString& name, const QString& mobile, const char* button)
     {
         TfrmWhatsApp_Message reminder(frmAgenda);
         for (const char* field : {"txtData", "txtOra", "txtContatto", "txtCel"})
@@ -29,9 +28,7 @@ private:
         reminder.txtOra->setText(time);
         reminder.txtContatto->setText(name);
         reminder.txtCel->setText(mobile);
-        QTimer::singleShot(0, &reminder, [&reminder, button] {
-            control<QAbstractButton>(&reminder, button)->click();
-        });
+        QTimer::singleShot(0, &reminder, [&reminder, button] { control<QAbstractButton>(&reminder, button)->click(); });
         return reminder.exec();
     }
 

@@ -205,9 +205,9 @@ void ListLineTest::linesMadeInSeveralWaysInOneList()
     lines.appendStored(4, wider, {"12/05/2024", "Neri"});
     lines.appendStored(5, date, {"13/05/2024", "Bianchi"});
     lines.appendStored(6, data, {"09/05/2024", "Gialli"});
-    const QStringList wanted{"Data: 10/05/2024  Rossi   ", "a line as it is", "Data: 11/05/2024  Verdi   ",
-                             "Data: 12/05/2024    Neri    ", "Date: 13/05/2024  Bianchi ",
-                             "Data: 09/05/2024  Gialli  "};
+    const QStringList wanted{"Data: 10/05/2024  Rossi   ", "a line as it is",
+                             "Data: 11/05/2024  Verdi   ", "Data: 12/05/2024    Neri    ",
+                             "Date: 13/05/2024  Bianchi ", "Data: 09/05/2024  Gialli  "};
     for (qsizetype row = 0; row < lines.size(); ++row) {
         QCOMPARE(lines.line(row), wanted[row]);
         QCOMPARE(lines.position(row), row + 1);

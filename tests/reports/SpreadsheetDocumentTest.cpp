@@ -147,10 +147,11 @@ private Q_SLOTS:
 
     void sheetNameAndTitlesAreEscapedToo()
     {
-        const QByteArray document =
-            documentOf(QStringLiteral("A & B \u0141\u00F3d\u017A"), {{QStringLiteral("x"), 10, QStringLiteral("<x>"), 20}}, GridRows(2));
+        const QByteArray document = documentOf(QStringLiteral("A & B \u0141\u00F3d\u017A"),
+                                               {{QStringLiteral("x"), 10, QStringLiteral("<x>"), 20}}, GridRows(2));
         // A character the code page lacks is written as its best fit.
-        QVERIFY(document.contains("<x:Name>A &amp; B L\xF3" "dz</x:Name>"));
+        QVERIFY(document.contains("<x:Name>A &amp; B L\xF3"
+                                  "dz</x:Name>"));
         QVERIFY(document.contains("width=20>&lt;x&gt;</td></tr></table>"));
     }
 

@@ -91,22 +91,38 @@ private Q_SLOTS:
         QTest::addColumn<bool>("counted");
         QTest::addColumn<qint64>("cents");
         const QDate jan1(2024, 1, 1), jan31(2024, 1, 31), feb1(2024, 2, 1), feb29(2024, 2, 29);
-        QTest::newRow("first day") << "01/01/2024" << "25,00" << jan1 << jan31 << true << qint64(2500);
-        QTest::newRow("last day") << "31/01/2024" << "25,00" << jan1 << jan31 << true << qint64(2500);
-        QTest::newRow("day after") << "01/02/2024" << "25,00" << jan1 << jan31 << false << qint64(0);
-        QTest::newRow("day before") << "31/12/2023" << "25,00" << jan1 << jan31 << false << qint64(0);
-        QTest::newRow("leap day") << "29/02/2024" << "40,00" << feb1 << feb29 << true << qint64(4000);
-        QTest::newRow("one day period") << "29/02/2024" << "40,00" << feb29 << feb29 << true << qint64(4000);
-        QTest::newRow("whole year") << "31/12/2024" << "1,00" << jan1 << QDate(2024, 12, 31) << true << qint64(100);
-        QTest::newRow("one decimal") << "10/01/2024" << "12,5" << jan1 << jan31 << true << qint64(1250);
-        QTest::newRow("no decimals") << "10/01/2024" << "007" << jan1 << jan31 << true << qint64(700);
-        QTest::newRow("zero") << "10/01/2024" << "0,00" << jan1 << jan31 << true << qint64(0);
-        QTest::newRow("cents") << "10/01/2024" << "0,05" << jan1 << jan31 << true << qint64(5);
-        QTest::newRow("large") << "10/01/2024" << "99999999999,99" << jan1 << jan31 << true << qint64(9999999999999);
-        QTest::newRow("negative") << "10/01/2024" << "-15,50" << jan1 << jan31 << true << qint64(-1550);
-        QTest::newRow("leading comma") << "10/01/2024" << ",5" << jan1 << jan31 << true << qint64(50);
-        QTest::newRow("three decimals, as normalised") << "10/01/2024" << "2,675" << jan1 << jan31 << true << qint64(267);
-        QTest::newRow("three decimals up") << "10/01/2024" << "12,345" << jan1 << jan31 << true << qint64(1235);
+        QTest::newRow("first day") << "01/01/2024"
+                                   << "25,00" << jan1 << jan31 << true << qint64(2500);
+        QTest::newRow("last day") << "31/01/2024"
+                                  << "25,00" << jan1 << jan31 << true << qint64(2500);
+        QTest::newRow("day after") << "01/02/2024"
+                                   << "25,00" << jan1 << jan31 << false << qint64(0);
+        QTest::newRow("day before") << "31/12/2023"
+                                    << "25,00" << jan1 << jan31 << false << qint64(0);
+        QTest::newRow("leap day") << "29/02/2024"
+                                  << "40,00" << feb1 << feb29 << true << qint64(4000);
+        QTest::newRow("one day period") << "29/02/2024"
+                                        << "40,00" << feb29 << feb29 << true << qint64(4000);
+        QTest::newRow("whole year") << "31/12/2024"
+                                    << "1,00" << jan1 << QDate(2024, 12, 31) << true << qint64(100);
+        QTest::newRow("one decimal") << "10/01/2024"
+                                     << "12,5" << jan1 << jan31 << true << qint64(1250);
+        QTest::newRow("no decimals") << "10/01/2024"
+                                     << "007" << jan1 << jan31 << true << qint64(700);
+        QTest::newRow("zero") << "10/01/2024"
+                              << "0,00" << jan1 << jan31 << true << qint64(0);
+        QTest::newRow("cents") << "10/01/2024"
+                               << "0,05" << jan1 << jan31 << true << qint64(5);
+        QTest::newRow("large") << "10/01/2024"
+                               << "99999999999,99" << jan1 << jan31 << true << qint64(9999999999999);
+        QTest::newRow("negative") << "10/01/2024"
+                                  << "-15,50" << jan1 << jan31 << true << qint64(-1550);
+        QTest::newRow("leading comma") << "10/01/2024"
+                                       << ",5" << jan1 << jan31 << true << qint64(50);
+        QTest::newRow("three decimals, as normalised") << "10/01/2024"
+                                                       << "2,675" << jan1 << jan31 << true << qint64(267);
+        QTest::newRow("three decimals up") << "10/01/2024"
+                                           << "12,345" << jan1 << jan31 << true << qint64(1235);
     }
     void periodsAndAmounts()
     {
@@ -229,7 +245,8 @@ private Q_SLOTS:
         QFile file(m_dir->filePath(TSchedaTrattamento::fileName(1)));
         QVERIFY(file.open(QIODevice::ReadWrite));
         file.seek(113 + 97);
-        file.write("\x02" "77");
+        file.write("\x02"
+                   "77");
         // The rewrite that journal belongs to was cut short after writing this record.
         QVERIFY(file.seek(113));
         const QByteArray written = file.read(113);

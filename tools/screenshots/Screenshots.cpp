@@ -9,8 +9,8 @@
 #include "app/Screen.h"
 #include "app/Screens.h"
 #include "app/SoundPlayer.h"
-#include "app/TfrmAvvio.h"
 #include "app/Text.h"
+#include "app/TfrmAvvio.h"
 #include "appointments/TfrmArchivio_Scadenze.h"
 #include "clients/TfrmClienti.h"
 #include "storage/RecordFile.h"
@@ -24,7 +24,8 @@
 #include <functional>
 
 namespace {
-struct Sample {
+struct Sample
+{
     const char* name;
     const char* mobile;
     const char* treatments;

@@ -3,7 +3,6 @@
 
 #include "agenda/CalendarExport.h"
 #include "app/SalonSettings.h"
-#include "storage/RecordFile.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -80,11 +79,7 @@ class CalendarExportTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_folder.setUp();
-        RecordFile::resetForTests();
-    }
+    void init() { m_folder.setUp(); }
     void cleanup() { m_folder.tearDown(); }
 
     void documentByteByByte()

@@ -2,7 +2,6 @@
 #include "StoredRecords.h"
 
 #include "agenda/Reminders.h"
-#include "storage/RecordFile.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -52,11 +51,7 @@ class RemindersTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_folder.setUp();
-        RecordFile::resetForTests();
-    }
+    void init() { m_folder.setUp(); }
     void cleanup() { m_folder.tearDown(); }
 
     void days_data()

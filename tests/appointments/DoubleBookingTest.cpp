@@ -2,7 +2,6 @@
 #include "StoredRecords.h"
 
 #include "appointments/DoubleBooking.h"
-#include "storage/RecordFile.h"
 
 #include <QFile>
 #include <QTest>
@@ -42,11 +41,7 @@ class DoubleBookingTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_folder.setUp();
-        RecordFile::resetForTests();
-    }
+    void init() { m_folder.setUp(); }
     void cleanup() { m_folder.tearDown(); }
 
     void clashes_data()

@@ -1,6 +1,7 @@
 #include "DataFolderFixture.h"
 
 #include "app/DataFolder.h"
+#include "storage/RecordFile.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,6 +11,8 @@ void DataFolderFixture::setUp()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     DataFolder::setForTests(m_dir->path());
+    // Nothing the storage kept of an earlier test's archives carries over.
+    RecordFile::resetForTests();
 }
 
 void DataFolderFixture::tearDown()

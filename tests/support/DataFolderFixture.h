@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh temporary folder set as the data folder. Call setUp() from init()
-// and tearDown() from cleanup().
+// A fresh temporary folder set as the data folder, with nothing kept of the
+// archives of an earlier test. Call setUp() from init() and tearDown() from
+// cleanup().
 class DataFolderFixture
 {
 public:

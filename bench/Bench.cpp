@@ -2,6 +2,7 @@
 
 #include "ArchiveGenerator.h"
 #include "app/DataFolder.h"
+#include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
 
@@ -11,11 +12,13 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -71,6 +74,20 @@ QString generateArchive(const QString& kind, qint64 count, const QString& fileNa
     return folder;
 }
 
+// Setting the modification time moves the change time to now, which the
+// storage also waits to see settled before it keeps anything of the file:
+// waits until it is, so the first reading of a run keeps as every later one.
+void waitUntilSettled(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return;
+    const qint64 changedMs = qint64(info.st_ctim.tv_sec) * 1000 + info.st_ctim.tv_nsec / 1000000;
+    const qint64 waitMs = changedMs + RecordFile::SettledAfterMs + 100 - QDateTime::currentMSecsSinceEpoch();
+    if (waitMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+}
+
 // The archive's folder, generated if need be, its archive aged once a run.
 QString ensureArchive(const QString& kind, qint64 count, const QString& fileName,
                       QString (*write)(const QString&, qint64))
@@ -80,6 +97,7 @@ QString ensureArchive(const QString& kind, qint64 count, const QString& fileName
     const QString path = QDir(folder).filePath(fileName);
     if (!aged.contains(path)) {
         setModified(path, agedSeconds());
+        waitUntilSettled(path);
         aged.insert(path);
     }
     return folder;

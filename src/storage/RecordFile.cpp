@@ -12,10 +12,7 @@
 #include <vector>
 
 namespace {
-// A file whose content or metadata changed this recently may change again
-// without its times showing it, on file systems that keep coarse times (FAT:
-// two seconds), so what a sieve found in it is not kept.
-constexpr qint64 kSettledNs = Q_INT64_C(3000000000);
+constexpr qint64 kSettledNs = qint64(RecordFile::SettledAfterMs) * 1000000;
 qint64 s_settledNs = kSettledNs;
 
 bool wrongSize(int recordSize, const QByteArray& record)

@@ -93,8 +93,12 @@ void setNoticeHandler(const NoticeHandler& handler);
 constexpr int LockWaitMs = 5000;
 // Test seam: wait this long instead.
 void setLockWaitForTests(int milliseconds);
+// A file whose content or metadata changed this recently may change again
+// without its times showing it, on file systems that keep coarse times (FAT:
+// two seconds), so what a sieve found in it is not kept.
+constexpr int SettledAfterMs = 3000;
 // Test seam: a file counts as settled once its times are this old, instead
-// of a few seconds.
+// of SettledAfterMs.
 void setSettledAfterForTests(int milliseconds);
 // Test seam: how many records are kept for the file and the sieve, or -1
 // when none are.

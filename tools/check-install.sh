@@ -104,10 +104,13 @@ no_search_path() {
     ! readelf -d "$1" | grep -q -E 'RPATH|RUNPATH' || fail "$1 records a library search path"
 }
 
-# Names, owners, modes and contents of everything under the folders given.
+# Names, owners, modes and contents of everything under the folders given,
+# but for what the program adds beside the data while it runs: its automatic
+# backups and the lock file that tells a restore who else is running.
 snapshot() {
     for folder in "$@"; do
-        (cd "$folder" && find . -printf '%p %m %u %g\n' | sort && find . -type f -exec sha256sum {} + | sort)
+        (cd "$folder" && find . \( -path ./Backup -o -name Postazioni.lck \) -prune -o -printf '%p %m %u %g\n' |
+            sort && find . \( -path ./Backup -o -name Postazioni.lck \) -prune -o -type f -exec sha256sum {} + | sort)
     done
 }
 # The same without the files a 1.0 installation kept beside the data.
@@ -203,12 +206,14 @@ apt_get install "$scratch/brivanta_1.0.0_amd64.deb"
 chgrp "$group" /opt/brivanta /opt/brivanta/unins000.dll
 chmod g+w /opt/brivanta /opt/brivanta/unins000.dll
 printf '[Accesso]\r\nValore=0A1B2C\r\n' >/opt/brivanta/unins000.dll
-printf 'archivio condiviso' >/opt/brivanta/Contatti.pro
+# One whole client record (all its fields empty): data the program's own
+# check of the archives at its backups finds sound.
+head -c 3372 /dev/zero >/opt/brivanta/Contatti.pro
 # ... and each other user had a personal copy of the program in ~/Brivanta.
 mkdir -p "$home/Brivanta/Documenti_Allegati"
 cp /opt/brivanta/brivanta /opt/brivanta/Avviso.mp3 /opt/brivanta/Guida.pdf "$home/Brivanta/"
 printf '[Accesso]\r\nValore=3D4E5F\r\n' >"$home/Brivanta/unins000.dll"
-printf 'archivio personale' >"$home/Brivanta/Contatti.pro"
+head -c 6744 /dev/zero >"$home/Brivanta/Contatti.pro"
 printf 'allegato' >"$home/Brivanta/Documenti_Allegati/foto.jpg"
 chown -R "$user:$user" "$home/Brivanta"
 shared_before=$(snapshot_of_data /opt/brivanta)
@@ -238,7 +243,8 @@ xdotool windowfocus --sync "$question" key Return
 window "$login" >/dev/null
 finish
 cmp -s "$home/nuovo/Brivanta/unins000.dll" /usr/lib/brivanta/unins000.dll || fail "no initial password for a new user"
-[ "$(ls "$home/nuovo/Brivanta")" = unins000.dll ] || fail "the new personal folder holds more than the password"
+[ "$(ls "$home/nuovo/Brivanta" | grep -v -x -e Backup -e Postazioni.lck)" = unins000.dll ] ||
+    fail "the new personal folder holds more than the password"
 rm -rf "$home/nuovo"
 mv "$scratch/brivanta.conf" /etc/brivanta.conf
 echo "real installation: upgraded from 1.0 with the shared and the personal data kept; a new user gets a folder;"

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 namespace {
 constexpr qint64 kChunk = 1 << 20;
@@ -57,17 +58,33 @@ QString writeCopy(const Read& read, qint64 size, const QString& source, const QS
 
 // Copies an archive as a writer would see it: under the writers' lock (so a
 // save on another workstation waits), after a rewrite cut short was put back.
+// An archive this user may not write (a folder for consultation only) is
+// copied as its readers see it: its whole records, the record of a rewrite
+// cut short as it was before, which the next writer puts back.
 QString copyArchive(const QString& source, int recordSize, const QString& target, ArchiveCopy::Copied* copied)
 {
-    if (!QFileInfo::exists(source))
+    const QFileInfo info(source);
+    if (!info.exists())
         return QStringLiteral("open %1: missing").arg(source);
-    const ArchiveFile archive(source, recordSize, ArchiveFile::Use::Write);
+    const bool writable = info.isWritable();
+    const ArchiveFile archive(source, recordSize, writable ? ArchiveFile::Use::Write : ArchiveFile::Use::Read);
     if (!archive.isOpen())
         return QStringLiteral("%1: %2").arg(source, archive.error());
     copied->modifiedMs = modifiedMs(source);
     const FileIo::Handle in = archive.handle();
-    return writeCopy([in](qint64 offset, char* data, qint64 n) { return FileIo::readAt(in, offset, data, n); },
-                     FileIo::size(in), source, target, copied);
+    const std::optional<RollbackJournal::Entry>& pending = archive.pending();
+    const auto read = [in, &pending, recordSize](qint64 offset, char* data, qint64 n) {
+        const qint64 got = FileIo::readAt(in, offset, data, n);
+        if (pending && got > 0) {
+            const qint64 record = pending->index * recordSize;
+            const qint64 from = qMax(record, offset);
+            const qint64 to = qMin(record + recordSize, offset + got);
+            if (from < to)
+                std::memcpy(data + (from - offset), pending->before.constData() + (from - record), size_t(to - from));
+        }
+        return got;
+    };
+    return writeCopy(read, writable ? FileIo::size(in) : archive.count() * recordSize, source, target, copied);
 }
 } // namespace
 

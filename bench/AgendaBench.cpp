@@ -8,36 +8,65 @@
 #include "agenda/AgendaList.h"
 #include "agenda/AgendaSelection.h"
 #include "agenda/TfrmAgenda.h"
+#include "app/DataFolder.h"
 #include "reports/ListBox.h"
+#include "storage/ArchiveFile.h"
 #include "storage/FileIo.h"
+#include "storage/KeptFields.h"
 #include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 
-// The agenda timed both ways it reaches the appointments. At its first
-// showing of the day, or after anyone changed the archive, it reads the whole
-// file ("full"); shown again over an archive nobody changed, it goes through
-// the fields of the unticked appointments its last reading kept ("kept"). The
-// archives are long settled (Bench::appointmentsFolder), so the first reading
-// of a run keeps them as every later one does. Every iteration checks
-// beforehand that it is about to take its path.
+// The agenda timed the three ways it reaches the appointments. At its first
+// showing of the day after anyone changed the archive it reads the whole file
+// ("full"), and writes its index beside it; at a first showing over an
+// archive nobody changed since, it reads that index instead ("index"); shown
+// again, it goes through the fields of the unticked appointments it kept
+// ("kept"). The archives are long settled (Bench::appointmentsFolder), so the
+// first reading of a run keeps them as every later one does. Every iteration
+// checks beforehand that it is about to take its path.
 namespace {
 using AgendaBench::Path;
 
+const RecordFile::Sieve& sieve()
+{
+    return AgendaSelection::unfulfilled;
+}
+
 bool hasKept()
 {
-    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
-                                    AgendaSelection::unfulfilled) >= 0;
+    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, sieve()) >= 0;
+}
+
+QString indexPath()
+{
+    return DataFolder::filePath(QString::fromLatin1(AgendaSelection::IndexFileName));
+}
+
+// Whether the index beside the archive holds what the archive holds now.
+bool indexHolds()
+{
+    const QString archive = DataFolder::filePath(TSchedaAppuntamento::fileName());
+    QString error;
+    const FileIo::Handle handle = FileIo::openExisting(archive, &error);
+    KeptFields::Stamp now{{}, ArchiveFile::writes()};
+    const bool stamped = handle != FileIo::InvalidHandle && FileIo::stamp(handle, &now.file);
+    FileIo::close(handle);
+    return stamped && KeptFields::load(indexPath(), archive, TSchedaAppuntamento::Size, sieve(), now);
 }
 } // namespace
 
 const char* AgendaBench::ready(Path path)
 {
-    if (path == Path::Full)
+    if (path != Path::Kept)
         RecordFile::resetForTests();
-    if (hasKept() == (path == Path::Kept))
-        return nullptr;
-    return path == Path::Kept ? "nothing kept: the reading would be full"
-                              : "fields kept: the reading would not be full";
+    if (path == Path::Full)
+        FileIo::remove(indexPath());
+    if (hasKept() != (path == Path::Kept))
+        return path == Path::Kept ? "nothing kept: the reading would not go through the kept fields"
+                                  : "fields kept: the reading would go through them";
+    if (path == Path::Index && !indexHolds())
+        return "no index of the archive as it is: the reading would be full";
+    return nullptr;
 }
 
 namespace {
@@ -52,7 +81,7 @@ void query(benchmark::State& state, qint64 n, Path path)
         list.sortFolded();
         return list;
     };
-    if (path == Path::Kept)
+    if (path != Path::Full)
         load();
     qsizetype lines = 0;
     for (auto _ : state) {
@@ -87,7 +116,7 @@ void shown(benchmark::State& state, qint64 n, Path path)
 {
     AgendaScreen::prepare(Bench::appointmentsFolder(n));
     PaintProbe probe(frmAgenda->lstRecords->viewport());
-    if (path == Path::Kept) {
+    if (path != Path::Full) {
         frmAgenda->Show();
         probe.waitForPaint();
     }
@@ -112,7 +141,7 @@ void shown(benchmark::State& state, qint64 n, Path path)
 
 const char* AgendaBench::pathName(Path path)
 {
-    return path == Path::Full ? "full" : "kept";
+    return path == Path::Full ? "full" : (path == Path::Index ? "index" : "kept");
 }
 
 std::string AgendaBench::queryName(qint64 n, Path path)
@@ -135,8 +164,9 @@ std::string shownName(qint64 n, Path path)
 void registerAgendaBenchmarks()
 {
     using AgendaBench::queryName;
+    const Path paths[] = {Path::Full, Path::Index, Path::Kept};
     for (const qint64 n : Bench::config().sizes) {
-        for (const Path path : {Path::Full, Path::Kept}) {
+        for (const Path path : paths) {
             Bench::add(queryName(n, path), [n, path](benchmark::State& state) { query(state, n, path); });
             Bench::add(shownName(n, path), [n, path](benchmark::State& state) { shown(state, n, path); });
         }
@@ -144,20 +174,26 @@ void registerAgendaBenchmarks()
         const std::string size = Bench::sizeLabel(n);
         const std::string read = Bench::readName("appointments", n);
         // The full reading comes as close to the plain read as a scan of this
-        // format can; the kept path reads no file and has no such yardstick.
-        Bench::addRow({"1", "Agenda, first showing or archive changed: read, imminent rule, lines, sort, " + size,
-                       queryName(n, Path::Full), 0, read, 1.2, false, false, "full"});
-        Bench::addRow({"1", "Agenda, shown again over the archive unchanged: imminent rule, lines, sort, " + size,
+        // format can; the index and the kept path read no archive and have no
+        // such yardstick.
+        Bench::addRow(
+            {"1", "Agenda, first showing, archive changed: read, imminent rule, lines, sort, index written, " + size,
+             queryName(n, Path::Full), 0, read, 1.2, false, false, "full"});
+        Bench::addRow({"1", "Agenda, first showing, archive unchanged: index read, imminent rule, lines, sort, " + size,
+                       queryName(n, Path::Index), 0, "", 0, false, false, "index"});
+        Bench::addRow({"1", "Agenda, shown again over the archive unchanged: imminent rule, lines, " + size,
                        queryName(n, Path::Kept), n == 100000 ? 20.0 : (n == 1000000 ? 200.0 : 0.0), "", 0, false, false,
                        "kept"});
         Bench::addRow({"1", "Agenda on a network folder, every showing: read, imminent rule, lines, sort, " + size,
                        networkName(n), 0, read, 1.2, false, false, "full"});
         const double shownLimit = n == 100000 ? 50 : (n == 1000000 ? 300 : 0);
-        for (const Path path : {Path::Full, Path::Kept})
-            Bench::addRow({"2",
-                           std::string("Agenda screen, ") + (path == Path::Full ? "first showing" : "shown again") +
-                               ", to first row painted, " + size,
+        for (const Path path : paths) {
+            const char* how = path == Path::Full    ? "first showing, archive changed"
+                              : path == Path::Index ? "first showing, archive unchanged"
+                                                    : "shown again";
+            Bench::addRow({"2", std::string("Agenda screen, ") + how + ", to first row painted, " + size,
                            shownName(n, path), shownLimit, path == Path::Full ? read : "", 0, false, false,
                            AgendaBench::pathName(path)});
+        }
     }
 }

@@ -31,10 +31,10 @@
 // query reads, in the order the query wants them.
 //
 // Each way is timed as the agenda is: cold, SQLite's page cache emptied before
-// each query (the file's pages stay in the system's cache, as the archive's do
-// for the agenda's full reading), paired with the agenda's full reading; warm,
-// every page the query reads already in SQLite's cache, paired with the
-// agenda's kept path. Every query checks that it took its path: a cold one
+// each query (the file's pages stay in the system's cache, as the agenda's
+// index's do), paired with the agenda's first showing over an unchanged
+// archive, which reads its index; warm, every page the query reads already in
+// SQLite's cache, paired with the agenda's kept path. Every query checks that it took its path: a cold one
 // read pages from the file, a warm one none.
 namespace {
 using AgendaBench::Path;
@@ -49,10 +49,9 @@ struct Way
     // The index the query goes through, nullptr for none.
     const char* index;
     const char* what;
-    // The agenda's full reading is to be no slower than this way cold, on the
-    // large archives. Not so for the covering index, which hands over the
-    // rows in order from a few hundred kilobytes where any reading of the
-    // archive reads all of it: it is shown beside the full reading, not judged.
+    // The agenda's first showing is to be no slower than this way cold, on
+    // the large archives. The covering index, which hands over the rows
+    // already in order, is shown beside it, not judged.
     bool coldTarget;
 };
 const Way kWays[] = {
@@ -293,7 +292,7 @@ void sqliteAgenda(benchmark::State& state, qint64 n, const Way& way, Path path)
         state.SkipWithError("SQLite's lines are not the agenda's");
         return;
     }
-    const bool cold = path == Path::Full;
+    const bool cold = path == Path::Index;
     query.pagesRead();
     qsizetype lines = 0;
     double pages = 0;
@@ -327,9 +326,9 @@ void registerSqliteBenchmarks()
     for (const qint64 n : Bench::config().sizes) {
         const std::string size = Bench::sizeLabel(n);
         for (const Way& way : kWays) {
-            for (const Path path : {Path::Full, Path::Kept}) {
-                const bool cold = path == Path::Full;
-                // The table scanned is a yardstick for the full reading alone.
+            for (const Path path : {Path::Index, Path::Kept}) {
+                const bool cold = path == Path::Index;
+                // The table scanned is a yardstick for the cold pair alone.
                 if (!way.index && !cold)
                     continue;
                 const std::string name =
@@ -341,7 +340,7 @@ void registerSqliteBenchmarks()
                 Bench::addRow({"6",
                                std::string("SQLite agenda query, ") + (cold ? "cold, " : "warm, ") + way.what + ", " +
                                    size + " (ratio: SQLite over the agenda " +
-                                   (cold ? "reading the archive)" : "through its kept fields)"),
+                                   (cold ? "reading its index)" : "through its kept fields)"),
                                name, 0, AgendaBench::queryName(n, path), ratioLimit, true, false,
                                cold ? "cold" : "warm"});
             }

@@ -2,18 +2,87 @@
 
 #include "agenda/AgendaSelection.h"
 #include "reports/ListLine.h"
+#include "storage/KeptFields.h"
 #include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+// The lines of every appointment the agenda's sieve passes, in the agenda's
+// order, each with the day from which it is imminent: the agenda shown again
+// over an unchanged archive takes the lines of the days due, with no rule to
+// run on the records and nothing to sort.
+struct DueLines
+{
+    ListLines lines;
+    // For each line, AgendaSelection::imminentFrom, or never.
+    std::vector<qint64> from;
+
+    static constexpr qint64 Never = std::numeric_limits<qint64>::max();
+
+    // A record the sieve passed, its fields as the sieve hands them over.
+    void add(qint64 index, const char* record)
+    {
+        AgendaList::appendLine(lines, index + 1, record);
+        from.push_back(AgendaSelection::imminentFrom(record).value_or(Never));
+    }
+    // Puts the lines in the agenda's order, each day with its own line.
+    void sort()
+    {
+        // A record's position is where it was added, as lines are added in file order.
+        std::vector<qint64> positions(size_t(lines.size()));
+        for (qsizetype row = 0; row < lines.size(); ++row)
+            positions[size_t(row)] = lines.position(row);
+        lines.sortFolded();
+        std::vector<qint64> sorted(from.size());
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            const auto at = std::lower_bound(positions.begin(), positions.end(), lines.position(row));
+            sorted[size_t(row)] = from[size_t(at - positions.begin())];
+        }
+        from.swap(sorted);
+    }
+    ListLines imminent(const QDate& today) const
+    {
+        const qint64 day = today.toJulianDay();
+        return lines.taken([&](qsizetype row) { return from[size_t(row)] <= day; });
+    }
+};
+
+// The lines made of what the sieve kept, while it is what the sieve keeps.
+struct KeptLines
+{
+    std::shared_ptr<const KeptFields> of;
+    DueLines due;
+};
+KeptLines s_kept;
+} // namespace
+
 ListLines AgendaList::imminentLines(const QDate& today)
 {
-    const AgendaSelection::Rule imminent = AgendaSelection::imminent(today);
-    ListLines lines;
-    RecordFile::forEach(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, AgendaSelection::unfulfilled,
-                        imminent, [&](qint64 index, const char* record) {
-                            appendLine(lines, index + 1, record);
-                            return true;
-                        });
+    const QString fileName = TSchedaAppuntamento::fileName();
+    const int size = TSchedaAppuntamento::Size;
+    const auto& sieve = AgendaSelection::unfulfilled;
+    std::shared_ptr<const KeptFields> kept = RecordFile::kept(fileName, size, sieve);
+    if (kept && kept == s_kept.of)
+        return s_kept.due.imminent(today);
+
+    // The lines are made anew, from what was kept or from the archive.
+    s_kept = {};
+    DueLines due;
+    RecordFile::forEach(fileName, size, sieve, {}, [&](qint64 index, const char* record) {
+        due.add(index, record);
+        return true;
+    });
+    due.sort();
+    ListLines lines = due.imminent(today);
+    // Kept for the next showings while what they were made of is; a scan
+    // that kept nothing or failed leaves nothing kept.
+    if ((kept = RecordFile::kept(fileName, size, sieve)))
+        s_kept = {std::move(kept), std::move(due)};
     return lines;
 }
 

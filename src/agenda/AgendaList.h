@@ -5,13 +5,16 @@
 #include <QDate>
 
 // The agenda's list: a line per imminent appointment, each with its record's
-// position, in file order; the agenda's sorted list box puts them in date and
-// time order, since every line opens with "ID: " and the appointment's sort key.
-// The rest of the line is the date, time, client, mobile number and treatments
-// in fixed columns, then the amount.
+// position, in the order of the agenda's sorted list box: date and time order,
+// since every line opens with "ID: " and the appointment's sort key. The rest
+// of the line is the date, time, client, mobile number and treatments in
+// fixed columns, then the amount.
 namespace AgendaList {
-// The imminent appointments of the archive on today. A failure while reading
-// ends the list there, with the lines read before it.
+// The imminent appointments of the archive on today. The lines of every
+// unticked appointment are made and sorted once, with the day each becomes
+// imminent, and kept while the agenda's sieve keeps what they were made of:
+// shown again, the agenda takes those of the days due. A failure while
+// reading ends the list there, with the lines read before it.
 ListLines imminentLines(const QDate& today);
 // The columns of the lines: the sort key, date, time, client, mobile number,
 // treatments and amount.

@@ -5,7 +5,6 @@
 #include "storage/TSchedaAppuntamento.h"
 
 #include <cstring>
-#include <optional>
 
 namespace {
 using Field = TSchedaAppuntamento::Field;
@@ -52,7 +51,8 @@ const RecordFile::Sieve AgendaSelection::unfulfilled{
      TSchedaAppuntamento::spec(Field::MinutiApp), TSchedaAppuntamento::spec(Field::Ora),
      TSchedaAppuntamento::spec(Field::Contatto), TSchedaAppuntamento::spec(Field::Cel),
      TSchedaAppuntamento::spec(Field::Causale), TSchedaAppuntamento::spec(Field::Importo),
-     TSchedaAppuntamento::spec(Field::Tipologia)}};
+     TSchedaAppuntamento::spec(Field::Tipologia)},
+    AgendaSelection::IndexFileName};
 
 AgendaSelection::Rule AgendaSelection::imminent(const QDate& today)
 {
@@ -60,13 +60,21 @@ AgendaSelection::Rule AgendaSelection::imminent(const QDate& today)
     return [todayNumber](const char* record) {
         if (!unfulfilled.passes(record))
             return false;
-        // Only digits and "/" make a date, so reading the bytes as Latin-1 is exact here.
-        const QDate date = Text::parseDate(QString::fromLatin1(trimmedField(record, Field::Data)));
-        if (!date.isValid())
-            return false;
-        const std::optional<int> notice = wholeNumber(trimmedField(record, Field::Avviso));
-        return notice && date.toJulianDay() - *notice <= todayNumber;
+        const std::optional<qint64> from = imminentFrom(record);
+        return from && *from <= todayNumber;
     };
+}
+
+std::optional<qint64> AgendaSelection::imminentFrom(const char* record)
+{
+    // Only digits and "/" make a date, so reading the bytes as Latin-1 is exact here.
+    const QDate date = Text::parseDate(QString::fromLatin1(trimmedField(record, Field::Data)));
+    if (!date.isValid())
+        return std::nullopt;
+    const std::optional<int> notice = wholeNumber(trimmedField(record, Field::Avviso));
+    if (!notice)
+        return std::nullopt;
+    return date.toJulianDay() - *notice;
 }
 
 AgendaSelection::Rule AgendaSelection::onDay(const QDate& day)

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // Which appointments the agenda and its grids show, and the key that puts
 // them in date and time order. A rule reads a stored record's bytes and
@@ -19,11 +20,17 @@ using Rule = RecordFile::Selector;
 // "dd/mm/yyyy" or notice days that are not a whole number make the record not
 // imminent; the records after it are judged as usual.
 Rule imminent(const QDate& today);
+// The day, as a Julian day number, from which imminent takes a record the
+// sieve below passes: its date minus its notice days. None when the date is
+// not "dd/mm/yyyy" or the notice days not a whole number.
+std::optional<qint64> imminentFrom(const char* record);
 // Passes the records whose flag, trimmed, is exactly "No": the only ones
 // imminent ever takes, and few of an archive that has been in use for years.
 // Its fields are those imminent and the agenda's lines read, and the
 // beautician, for the double-booking check and the reminders.
+// What it passes is kept across runs in its index beside the archive.
 extern const RecordFile::Sieve unfulfilled;
+constexpr const char* IndexFileName = "Indice_Agenda.bin";
 // The stored date, trimmed, is day as "dd/mm/yyyy" text; any flag.
 Rule onDay(const QDate& day);
 // The stored date's month (characters 4-5) and year (7-10), compared as

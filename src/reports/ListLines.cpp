@@ -137,6 +137,7 @@ void ListLines::appendPieces(qint64 position, const ListLine::Layout& layout,
     m_used = out - m_pieces.constData();
     m_layouts[index].longest = qMax(m_layouts[index].longest, lineLength);
     m_entries.push_back({offset, position, index});
+    m_folded = false;
 }
 
 quint32 ListLines::indexOf(const ListLine::Layout& layout)
@@ -158,6 +159,7 @@ void ListLines::clear()
     m_used = 0;
     m_entries.clear();
     m_layouts.clear();
+    m_folded = false;
 }
 
 char* ListLines::writeLine(const Entry& entry, char* out) const
@@ -196,6 +198,8 @@ QString ListLines::line(qsizetype row) const
 
 void ListLines::sortFolded()
 {
+    if (m_folded)
+        return;
     // The texts put together side by side, once, for the sort to compare.
     QByteArray all;
     std::vector<qsizetype> starts;
@@ -216,4 +220,5 @@ void ListLines::sortFolded()
     for (const size_t row : ListSort::order(texts))
         sorted.push_back(m_entries[row]);
     m_entries.swap(sorted);
+    m_folded = true;
 }

@@ -42,8 +42,23 @@ public:
 
     // Ascending order of the texts, a-z compared as A-Z and every other unit by
     // its code; lines that compare equal keep their order, which is that of
-    // their records since lists are made in file order.
+    // their records since lists are made in file order. Lines already in that
+    // order (sorted, or taken from sorted lines) are left as they are at once.
     void sortFolded();
+    // The lines of the rows takes takes, in their order; those of sorted lines
+    // are sorted. They share the bytes of these lines rather than copy them.
+    template <class Takes> ListLines taken(const Takes& takes) const
+    {
+        ListLines result;
+        result.m_pieces = m_pieces;
+        result.m_used = m_used;
+        result.m_layouts = m_layouts;
+        result.m_folded = m_folded;
+        for (size_t row = 0; row < m_entries.size(); ++row)
+            if (takes(qsizetype(row)))
+                result.m_entries.push_back(m_entries[row]);
+        return result;
+    }
 
 private:
     // A layout the lines were made with.
@@ -74,6 +89,8 @@ private:
     qsizetype m_used = 0;
     std::vector<Entry> m_entries;
     std::vector<Made> m_layouts;
+    // Whether the lines are known to be in sortFolded's order.
+    bool m_folded = false;
 };
 
 // The lines a list screen loads from an archive, in file order, each with its

@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -311,6 +312,11 @@ bool FileIo::exists(const QString& path)
 bool FileIo::remove(const QString& path)
 {
     return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+bool FileIo::replace(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 namespace {
@@ -624,6 +630,12 @@ bool FileIo::exists(const QString& path)
 bool FileIo::remove(const QString& path)
 {
     return DeleteFileW(reinterpret_cast<const wchar_t*>(path.utf16()));
+}
+
+bool FileIo::replace(const QString& from, const QString& to)
+{
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()), reinterpret_cast<const wchar_t*>(to.utf16()),
+                       MOVEFILE_REPLACE_EXISTING);
 }
 
 bool FileIo::stamp(Handle handle, Stamp* stamp)

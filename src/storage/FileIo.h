@@ -31,6 +31,9 @@ Handle create(const QString& path, QString* error);
 void close(Handle handle);
 bool exists(const QString& path);
 bool remove(const QString& path);
+// Puts the file at from in the place of the one at to, in one step: a reader
+// of to finds either the old file or the new one whole.
+bool replace(const QString& from, const QString& to);
 
 // The size as the file system holds it now: on a network folder it asks the
 // server instead of trusting attributes this machine keeps for a while.

@@ -4,6 +4,7 @@
 #include "storage/RecordFile.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 // What a sieve passed in one archive, as the archive was when it passed them:
@@ -41,6 +42,26 @@ public:
 
     // All one sieve keeps: enough for the unticked appointments of a million.
     static constexpr qint64 MaxBytes = 16 << 20;
+
+    // The sieve's index beside the archive keeps these fields across runs of
+    // the program, so that a fresh one reads a small file instead of the
+    // whole archive. It is written only of a settled archive on a local disk
+    // (what was kept at all), and taken only while the archive's stamp is the
+    // one it was written with. Little-endian throughout:
+    //   "BrivIdx1"; the record size and the number of the sieve's fields
+    //   (32 bits each), then each field's offset and capacity (32 bits each);
+    //   the archive's stamp: device, file, size, modification and change
+    //   times (64 bits each); the number of records kept and the length of
+    //   their fields (64 bits each); each record's index (64 bits); their
+    //   fields as kept, each its length byte and its bytes; a checksum of
+    //   everything before it (64 bits).
+    // Written whole under another name, then put in place, so that a reader
+    // finds the old index or the new one; a failure leaves no index.
+    void save(const QString& indexPath, const RecordFile::Sieve& sieve) const;
+    // The fields an index holds, if it is one of this sieve, of the archive at
+    // path as it is now, and whole; null otherwise.
+    static std::shared_ptr<const KeptFields> load(const QString& indexPath, const QString& path, int recordSize,
+                                                  const RecordFile::Sieve& sieve, const Stamp& now);
 
 private:
     QString m_path;

@@ -6,6 +6,8 @@
 #include "storage/RecordScanner.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -110,18 +112,54 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
     });
 }
 
+namespace {
+// The archive's stamp now, if it tells every change: where times are coarse
+// or cached (network and FUSE folders) an unchanged stamp proves nothing, and
+// the archive is read every time. So it is while a rewrite cut short waits to
+// be put back.
+bool trustedStamp(const ArchiveFile& file, KeptFields::Stamp* now)
+{
+    now->writes = ArchiveFile::writes();
+    return file.folder().local && !file.pending() && FileIo::stamp(file.handle(), &now->file);
+}
+
+// Whether the file's content and metadata have not changed for long enough
+// that a change would move its times on, however coarse they are.
+bool settled(const FileIo::Stamp& stamp)
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000000 - qMax(stamp.modifiedNs, stamp.changedNs) >= s_settledNs;
+}
+
+QString indexPath(const ArchiveFile& file, const RecordFile::Sieve& sieve)
+{
+    return QFileInfo(file.path()).dir().filePath(QString::fromLatin1(sieve.index));
+}
+
+// What the sieve kept of the file as it is now (the stamp now, trusted), or
+// else what its index holds of it, then kept.
+std::shared_ptr<const KeptFields> keptOf(const ArchiveFile& file, int recordSize, const RecordFile::Sieve& sieve,
+                                         const KeptFields::Stamp& now)
+{
+    if (std::shared_ptr<const KeptFields> found = sieve.kept; found && found->holds(file.path(), recordSize, now))
+        return found;
+    if (!sieve.index || !settled(now.file))
+        return {};
+    std::shared_ptr<const KeptFields> loaded =
+        KeptFields::load(indexPath(file, sieve), file.path(), recordSize, sieve, now);
+    if (loaded)
+        sieve.kept = loaded;
+    return loaded;
+}
+} // namespace
+
 RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Sieve& sieve,
                                        const Selector& selects, const Visitor& visit)
 {
     return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) -> Status {
-        // Where times are coarse or cached (network and FUSE folders) an
-        // unchanged stamp proves nothing: the archive is read every time.
-        // So it is while a rewrite cut short waits to be put back.
-        KeptFields::Stamp before{{}, ArchiveFile::writes()};
-        const bool stamped = file.folder().local && !file.pending() && FileIo::stamp(file.handle(), &before.file);
+        KeptFields::Stamp before;
+        const bool stamped = trustedStamp(file, &before);
         // Held here, so that a visitor's own scans through the sieve keep it alive.
-        if (const std::shared_ptr<const KeptFields> found = sieve.kept;
-            stamped && found && found->holds(file.path(), recordSize, before))
+        if (const std::shared_ptr<const KeptFields> found = stamped ? keptOf(file, recordSize, sieve, before) : nullptr)
             return found->scan(sieve, selects, visit);
 
         // What was kept of an earlier state of the file goes, whatever this scan keeps.
@@ -143,11 +181,22 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
         // throughout and had settled before: its content and its metadata.
         FileIo::Stamp after;
         if (status.ok() && whole && keeping && FileIo::stamp(file.handle(), &after) && after == before.file &&
-            QDateTime::currentMSecsSinceEpoch() * 1000000 - qMax(before.file.modifiedNs, before.file.changedNs) >=
-                s_settledNs)
+            settled(before.file)) {
+            if (sieve.index)
+                found->save(indexPath(file, sieve), sieve);
             sieve.kept = std::move(found);
+        }
         return status;
     });
+}
+
+std::shared_ptr<const KeptFields> RecordFile::kept(const QString& fileName, int recordSize, const Sieve& sieve)
+{
+    const ArchiveFile file(DataFolder::filePath(fileName), recordSize, ArchiveFile::Use::Read);
+    KeptFields::Stamp now;
+    if (!file.isOpen() || !trustedStamp(file, &now))
+        return {};
+    return keptOf(file, recordSize, sieve, now);
 }
 
 qint64 RecordFile::keptForTests(const QString& fileName, int recordSize, const Sieve& sieve)

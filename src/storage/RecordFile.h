@@ -72,15 +72,23 @@ Status forEach(const QString& fileName, int recordSize, const Selector& selects,
 // during the scan or just before it, or when the fields passed would take
 // too much memory.
 // A sieve is one object for the whole run, and keeps what it found itself.
+// A sieve with an index also keeps it in that file beside the archive, for
+// the next run of the program to start from (KeptFields::save says when).
 struct Sieve
 {
     bool (*passes)(const char* record);
     std::vector<FieldSpec> fields;
+    // The index's file name, or none.
+    const char* index = nullptr;
     // What the last whole scan through the sieve passed, while it holds.
     mutable std::shared_ptr<const KeptFields> kept = {};
 };
 Status forEach(const QString& fileName, int recordSize, const Sieve& sieve, const Selector& selects,
                const Visitor& visit);
+// What the next scan through the sieve would go through instead of the file
+// as it is now: what was kept of it, taken from the sieve's index if need be;
+// null when that scan would read the file.
+std::shared_ptr<const KeptFields> kept(const QString& fileName, int recordSize, const Sieve& sieve);
 
 // What the user should hear of, once, though no action failed: another
 // host's lock file taken over, a journal that no longer matched its archive

@@ -1,6 +1,13 @@
 #include "StoredRecords.h"
 #include "agenda/AgendaList.h"
+#include "agenda/AgendaSelection.h"
+#include "app/DataFolder.h"
+#include "storage/RecordFile.h"
+#include "storage/TSchedaAppuntamento.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace StoredAppointment;
@@ -17,6 +24,81 @@ class AgendaLineTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyWayListsTheSameLinesInTheSameOrder()
+    {
+        // Whether the agenda reads the archive, its index beside it or what
+        // it kept, it lists the lines the imminent rule takes, in the order
+        // its sorted list box gives them (the texts folded, equal lines in
+        // file order), each with its own record. Here lines that differ
+        // after the key or only in case, equal lines, malformed dates and
+        // notice days, and flags the sieve does or does not pass.
+        QTemporaryDir dir;
+        DataFolder::setForTests(dir.path());
+        RecordFile::setSettledAfterForTests(200);
+        const QByteArray dates[] = {"10/05/2024", "09/05/2024", "20/05/2024", "1/5/2024",
+                                    "",           "xx/05/2024", " 5/05/2024"};
+        const QByteArray notices[] = {"0", "3", "-2", "15", "tre", ""};
+        const QByteArray clients[] = {"rossi", "Rossi", "ROSSI", "Verdi", "verdi anna", ""};
+        const QByteArray flags[] = {no, "no", yes, "N"};
+        QList<QByteArray> records;
+        // The same mix at every run.
+        quint32 seed = 21;
+        const auto pick = [&seed](int count) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(count));
+        };
+        for (int i = 0; i < 300; ++i)
+            records.append(record({{Data, dates[pick(7)]},
+                                   {OreApp, pick(2) ? "9" : "10"},
+                                   {MinutiApp, pick(2) ? "00" : "30"},
+                                   {Avviso, notices[pick(6)]},
+                                   {Contatto, clients[pick(6)]},
+                                   {Causale, pick(2) ? "Manicure" : "manicure"},
+                                   {Ottemperata, flags[pick(pick(2) ? 1 : 4)]}}));
+        const QString name = TSchedaAppuntamento::fileName();
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(archiveOf(records)) > 0);
+        file.close();
+
+        const QList<QDate> days{QDate(2024, 5, 1), QDate(2024, 5, 10), QDate(2024, 5, 25)};
+        const auto expected = [&](const QDate& today) {
+            ListLines lines;
+            RecordFile::forEach(name, Size, AgendaSelection::imminent(today), [&](qint64 index, const char* stored) {
+                AgendaList::appendLine(lines, index + 1, stored);
+                return true;
+            });
+            lines.sortFolded();
+            return lines;
+        };
+        const auto compare = [&](const char* way) {
+            for (const QDate& today : days) {
+                ListLines lines = AgendaList::imminentLines(today);
+                lines.sortFolded();
+                const ListLines wanted = expected(today);
+                QVERIFY(wanted.size() > 5);
+                QCOMPARE(lines.size(), wanted.size());
+                for (qsizetype row = 0; row < lines.size(); ++row) {
+                    QVERIFY2(lines.line(row) == wanted.line(row) && lines.position(row) == wanted.position(row),
+                             qPrintable(QStringLiteral("%1, %2, line %3").arg(way, today.toString()).arg(row)));
+                }
+            }
+        };
+        compare("archive just written, read through");
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        file.close();
+        QTest::qWait(250);
+        compare("archive settled, read through");
+        QVERIFY(RecordFile::keptForTests(name, Size, AgendaSelection::unfulfilled) > 0);
+        QVERIFY(QFile::exists(dir.filePath(QString::fromLatin1(AgendaSelection::IndexFileName))));
+        compare("kept");
+        AgendaSelection::unfulfilled.kept.reset();
+        compare("index");
+        RecordFile::resetForTests();
+        DataFolder::resetForTests();
+    }
+
     void line_data()
     {
         QTest::addColumn<QByteArray>("record");

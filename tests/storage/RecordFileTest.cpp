@@ -1,6 +1,7 @@
 #include "StoragePattern.h"
 
 #include "app/DataFolder.h"
+#include "storage/FileIo.h"
 #include "storage/MappedView.h"
 #include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
@@ -8,11 +9,14 @@
 #include "storage/TSchedaTrattamento.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The record file rules on real files: whole records one after another, the
@@ -287,6 +291,145 @@ private Q_SLOTS:
         QCOMPARE(f.write(bytes), bytes.size());
     }
 
+private:
+    // What a scan may find beside the archive, for indexBesideTheArchive.
+    enum class Change { None, RewrittenInPlace, Appended, OwnWrite, TornIndex, DamagedIndex, ForeignIndex, Network };
+
+    // The indexes of the records numbers the indexed sieve passes.
+    static QList<qint64> passedBy(const QList<int>& numbers)
+    {
+        QList<qint64> passed;
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            if (StoragePattern::indexedSieve().passes(numbered(TSchedaAppuntamento::Size, numbers[i]).constData()))
+                passed.append(i);
+        return passed;
+    }
+
+    // The indexes a scan through the indexed sieve visits, each the opposite
+    // minus one when it is not what the sieve hands over of record numbers[i].
+    QList<qint64> indexedVisits(const QString& name, const QList<int>& numbers) const
+    {
+        const int size = TSchedaAppuntamento::Size;
+        const RecordFile::Sieve& sieve = StoragePattern::indexedSieve();
+        QList<qint64> visited;
+        const RecordFile::Status s = RecordFile::forEach(name, size, sieve, {}, [&](qint64 i, const char* record) {
+            const bool same =
+                i < numbers.size() && QByteArray(record, size) == sieved(sieve, numbered(size, numbers[int(i)]));
+            visited.append(same ? i : -1 - i);
+            return true;
+        });
+        [&] { QVERIFY2(s.ok(), qPrintable(s.error)); }();
+        return visited;
+    }
+
+    static void putLittle(QByteArray& out, quint64 value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+    }
+
+    // The 64-bit FNV-1a steps over little-endian words of eight bytes, then
+    // over the bytes left.
+    static quint64 indexChecksum(const QByteArray& bytes)
+    {
+        quint64 sum = 0xcbf29ce484222325u;
+        qsizetype i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            quint64 word = 0;
+            for (int b = 7; b >= 0; --b)
+                word = (word << 8) | uchar(bytes[i + b]);
+            sum = (sum ^ word) * 0x100000001b3u;
+        }
+        for (; i < bytes.size(); ++i)
+            sum = (sum ^ uchar(bytes[i])) * 0x100000001b3u;
+        return sum;
+    }
+
+    // The indexed sieve's index of the archive name, holding records numbers.
+    QByteArray handMadeIndex(const QString& name, const QList<int>& numbers) const
+    {
+        const int size = TSchedaAppuntamento::Size;
+        struct stat st;
+        if (::stat(QFile::encodeName(path(name)).constData(), &st) != 0)
+            return {};
+        QByteArray out("BrivIdx1");
+        for (const int value : {size, 2, 0, 3, 700, 20})
+            putLittle(out, quint64(value), 4);
+        const auto ns = [](const struct timespec& t) { return quint64(t.tv_sec) * 1000000000u + quint64(t.tv_nsec); };
+        for (const quint64 value :
+             {quint64(st.st_dev), quint64(st.st_ino), quint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)})
+            putLittle(out, value, 8);
+        QByteArray indexes;
+        QByteArray fields;
+        for (const qint64 i : passedBy(numbers)) {
+            putLittle(indexes, quint64(i), 8);
+            const QByteArray record = numbered(size, numbers[int(i)]);
+            for (const auto& [offset, capacity] : {std::pair{0, 3}, std::pair{700, 20}}) {
+                const int length = qMin(int(uchar(record[offset])), capacity);
+                fields += char(length) + record.mid(offset + 1, length);
+            }
+        }
+        putLittle(out, quint64(indexes.size() / 8), 8);
+        putLittle(out, quint64(fields.size()), 8);
+        out += indexes + fields;
+        putLittle(out, indexChecksum(out), 8);
+        return out;
+    }
+
+    // The index with the first byte of its first record's second field
+    // altered (which the sieve keeps whole), its checksum made anew.
+    static QByteArray alteredIndex(const QByteArray& index)
+    {
+        QByteArray altered = index.left(index.size() - 8);
+        const qsizetype records = qsizetype(qFromLittleEndian<quint64>(altered.constData() + 72));
+        const qsizetype firstField = 88 + 8 * records;
+        const qsizetype secondField = firstField + 1 + uchar(altered[firstField]);
+        altered[secondField + 1] = char(altered[secondField + 1] ^ 0x01);
+        putLittle(altered, indexChecksum(altered), 8);
+        return altered;
+    }
+
+    // Runs the helper's commands on the archive name in turn as a user who may
+    // read the archive and the folder but write neither: another user when
+    // this one is root (root may write anything), otherwise this user with
+    // the write rights taken away. Their outputs; none when the helper could
+    // not be run.
+    QList<QByteArray> runAsReader(const QStringList& commands, const QString& name, int size) const
+    {
+        const auto readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::ExeOther;
+        const bool exists = QFile::exists(path(name));
+        QStringList prefix;
+        if (::geteuid() == 0) {
+            prefix = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                 QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+            QFile::setPermissions(m_dir->path(), readOnlyFolder | QFile::WriteOwner);
+            if (exists)
+                QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        } else {
+            if (exists)
+                QFile::setPermissions(path(name), QFile::ReadOwner);
+            QFile::setPermissions(m_dir->path(), readOnlyFolder);
+        }
+        QList<QByteArray> outputs;
+        for (const QString& command : commands) {
+            QStringList arguments = prefix + QStringList{QStringLiteral(STORAGE_HELPER), command, m_dir->path(), name,
+                                                         QString::number(size)};
+            QProcess helper;
+            helper.start(arguments.takeFirst(), arguments);
+            if (!helper.waitForStarted() || !helper.waitForFinished()) {
+                outputs.clear();
+                break;
+            }
+            outputs.append(helper.readAllStandardOutput());
+        }
+        QFile::setPermissions(m_dir->path(), readOnlyFolder | QFile::WriteOwner);
+        if (exists)
+            QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+        return outputs;
+    }
+
+private Q_SLOTS:
     // The record a scan through the sieve hands over for a stored one: the
     // sieve's fields alone, each its length byte (no more than its capacity)
     // and that many bytes, every other byte zero.
@@ -420,48 +563,140 @@ private Q_SLOTS:
 
     void archiveThatCannotBeWrittenIsReadButNeverEmptied()
     {
-        // The helper runs as a user who may read the archive and the folder
-        // but write neither: another user when this one is root (root may
-        // write anything), otherwise this user with the write rights taken
-        // away. It reads the archive (a missing one reads as empty) and fails
-        // to write it.
+        // The helper reads the archive (a missing one reads as empty) and
+        // fails to write it.
         QFETCH(bool, exists);
         const QString name = TSchedaCliente::fileName();
         const QByteArray stored = numbered(TSchedaCliente::Size, 0) + numbered(TSchedaCliente::Size, 1);
         if (exists)
             setContents(name, stored);
-        const auto readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                    QFile::ReadOther | QFile::ExeOther;
-        QStringList prefix;
-        if (::geteuid() == 0) {
-            prefix = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
-                                 QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
-            QFile::setPermissions(m_dir->path(), readOnlyFolder | QFile::WriteOwner);
-            QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-        } else {
-            QFile::setPermissions(path(name), QFile::ReadOwner);
-            QFile::setPermissions(m_dir->path(), readOnlyFolder);
-        }
-        const auto run = [&](const QString& command) {
-            QStringList arguments = prefix + QStringList{QStringLiteral(STORAGE_HELPER), command, m_dir->path(), name,
-                                                         QString::number(TSchedaCliente::Size)};
-            QProcess helper;
-            helper.start(arguments.takeFirst(), arguments);
-            if (!helper.waitForStarted() || !helper.waitForFinished())
-                return QByteArray();
-            return helper.readAllStandardOutput();
-        };
-        const QByteArray counted = run(QStringLiteral("count"));
-        const QByteArray appended = run(QStringLiteral("add"));
-        QFile::setPermissions(m_dir->path(), readOnlyFolder | QFile::WriteOwner);
-        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
-        if (counted.isEmpty())
+        const QList<QByteArray> outputs =
+            runAsReader({QStringLiteral("count"), QStringLiteral("add")}, name, TSchedaCliente::Size);
+        if (outputs.value(0).isEmpty())
             QSKIP("cannot run the helper as another user");
-        QCOMPARE(counted, exists ? QByteArray("count 2\n") : QByteArray("count 0\n"));
-        QVERIFY2(appended.startsWith("error "), appended.constData());
+        QCOMPARE(outputs[0], exists ? QByteArray("count 2\n") : QByteArray("count 0\n"));
+        QVERIFY2(outputs[1].startsWith("error "), outputs[1].constData());
         QCOMPARE(QFile::exists(path(name)), exists);
         if (exists)
             QCOMPARE(contents(name), stored);
+    }
+
+    void indexBesideTheArchive_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("none: the index is read instead of the archive") << int(Change::None);
+        QTest::newRow("record rewritten in place by another program, times set back") << int(Change::RewrittenInPlace);
+        QTest::newRow("record appended by another program") << int(Change::Appended);
+        QTest::newRow("record rewritten by this program") << int(Change::OwnWrite);
+        QTest::newRow("index torn") << int(Change::TornIndex);
+        QTest::newRow("index damaged") << int(Change::DamagedIndex);
+        QTest::newRow("index of another archive") << int(Change::ForeignIndex);
+        QTest::newRow("network folder") << int(Change::Network);
+    }
+
+    void indexBesideTheArchive()
+    {
+        // The index is written byte by byte as made by hand here. To tell
+        // whether a scan went through it, the index put back beside the
+        // archive before each change says something the archive does not: a
+        // kept field of its first record is altered, its checksum made anew.
+        QFETCH(int, change);
+        const RecordFile::Sieve& sieve = StoragePattern::indexedSieve();
+        const int size = TSchedaAppuntamento::Size;
+        const QString name = TSchedaAppuntamento::fileName();
+        const QString index = QString::fromLatin1(sieve.index);
+        QList<int> numbers;
+        for (int i = 0; i < 2000; ++i)
+            numbers.append(i);
+        const auto store = [&] {
+            QByteArray bytes;
+            for (const int number : numbers)
+                bytes += numbered(size, number);
+            setContents(name, bytes);
+        };
+        const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        store();
+        setModified(name, settled);
+
+        // The first scan reads the archive and writes the index.
+        QCOMPARE(indexedVisits(name, numbers), passedBy(numbers));
+        QCOMPARE(contents(index), handMadeIndex(name, numbers));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{name, index}));
+
+        // A fresh start of the program (nothing kept in memory) reads the
+        // index, while it is of the archive as it is.
+        sieve.kept.reset();
+        const QByteArray altered = alteredIndex(handMadeIndex(name, numbers));
+        setContents(index, altered);
+        QList<qint64> fromIndex = passedBy(numbers);
+        fromIndex[0] = -1 - fromIndex[0];
+        QCOMPARE(indexedVisits(name, numbers), fromIndex);
+
+        sieve.kept.reset();
+        const int passer = 34;
+        switch (Change(change)) {
+        case Change::None:
+            return;
+        case Change::RewrittenInPlace:
+            // Same size, same modification time: only the change time tells.
+            writeAt(name, qint64(1500) * size, numbered(size, passer));
+            numbers[1500] = passer;
+            setModified(name, settled);
+            break;
+        case Change::Appended:
+            numbers.append(passer);
+            store();
+            setModified(name, settled);
+            break;
+        case Change::OwnWrite:
+            QVERIFY(RecordFile::rewrite(name, size, 1500, numbered(size, passer)));
+            numbers[1500] = passer;
+            setModified(name, settled);
+            break;
+        case Change::TornIndex:
+            setContents(index, altered.left(altered.size() - 9));
+            break;
+        case Change::DamagedIndex: {
+            QByteArray damaged = altered;
+            damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x10);
+            setContents(index, damaged);
+            break;
+        }
+        case Change::ForeignIndex: {
+            // The same records in another file, settled as long.
+            const QString other = QStringLiteral("Altro.pro");
+            QVERIFY(QFile::copy(path(name), path(other)));
+            setModified(other, settled);
+            setContents(index, alteredIndex(handMadeIndex(other, numbers)));
+            QVERIFY(QFile::remove(path(other)));
+            break;
+        }
+        case Change::Network:
+            FileIo::setSimulatedShareForTests(true);
+            break;
+        }
+        const QByteArray before = contents(index);
+        // The archive as it is, read through; the index made anew of it,
+        // except on a network folder, where it is neither read nor written.
+        QCOMPARE(indexedVisits(name, numbers), passedBy(numbers));
+        FileIo::resetForTests();
+        QCOMPARE(contents(index), Change(change) == Change::Network ? before : handMadeIndex(name, numbers));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{name, index}));
+    }
+
+    void indexIsNotWrittenInAFolderThatCannotBeWritten()
+    {
+        const QString name = TSchedaAppuntamento::fileName();
+        QByteArray bytes;
+        for (int i = 0; i < 500; ++i)
+            bytes += numbered(TSchedaAppuntamento::Size, i);
+        setContents(name, bytes);
+        setModified(name, QDateTime::currentDateTimeUtc().addSecs(-3600));
+        const QList<QByteArray> outputs = runAsReader({QStringLiteral("sieve")}, name, TSchedaAppuntamento::Size);
+        if (outputs.value(0).isEmpty())
+            QSKIP("cannot run the helper as another user");
+        QCOMPARE(outputs[0], QByteArray("passed 12\n"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{name});
     }
 };
 

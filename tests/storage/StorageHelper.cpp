@@ -176,6 +176,19 @@ int fill()
                 qPrintable(appendedAgain.error));
     return 0;
 }
+// A scan through the indexed sieve of an archive settled a moment ago.
+int sieve(const QStringList& args)
+{
+    RecordFile::setSettledAfterForTests(200);
+    qint64 passed = 0;
+    const RecordFile::Status status =
+        RecordFile::forEach(args.at(1), args.at(2).toInt(), StoragePattern::indexedSieve(), {},
+                            [&](qint64, const char*) { return ++passed, true; });
+    if (!status)
+        return fail(status.error);
+    std::printf("passed %lld\n", static_cast<long long>(passed));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -197,10 +210,12 @@ int main(int argc, char* argv[])
         return append(rest);
     if (args.value(0) == QLatin1String("rewrite") && rest.size() == 3)
         return rewrite(rest);
+    if (args.value(0) == QLatin1String("sieve") && rest.size() == 3)
+        return sieve(rest);
     if (args.value(0) == QLatin1String("fill") && rest.size() == 1)
         return fill();
     if (args.value(0) == QLatin1String("tick") && rest.size() == 1)
         return tick();
-    std::fprintf(stderr, "usage: storage_helper [--share] count|add|append|rewrite|fill|tick <folder> ...\n");
+    std::fprintf(stderr, "usage: storage_helper [--share] count|add|append|rewrite|sieve|fill|tick <folder> ...\n");
     return 2;
 }

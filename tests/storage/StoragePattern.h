@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <QString>
@@ -38,5 +39,16 @@ inline bool parse(const char* bytes, int* tag, int* sequence)
     *tag = id.left(colon).toInt(&tagOk);
     *sequence = id.mid(colon + 1, semicolon - colon - 1).toInt(&sequenceOk);
     return tagOk && sequenceOk && appointment(*tag, *sequence) == QByteArray(bytes, TSchedaAppuntamento::Size);
+}
+
+// A sieve with an index beside the archive, for records whose bytes follow
+// from their number (byte i of record n is (n * 31 + i) % 251): it passes six
+// records in 251, and keeps a field of each that its length byte mostly
+// overruns and one it does not.
+inline const RecordFile::Sieve& indexedSieve()
+{
+    static const RecordFile::Sieve sieve{
+        [](const char* record) { return uchar(record[0]) % 50 == 0; }, {{0, 3}, {700, 20}}, "Indice.bin"};
+    return sieve;
 }
 } // namespace StoragePattern

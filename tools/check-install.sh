@@ -106,11 +106,14 @@ no_search_path() {
 
 # Names, owners, modes and contents of everything under the folders given,
 # but for what the program adds beside the data while it runs: its automatic
-# backups and the lock file that tells a restore who else is running.
+# backups, the lock file that tells a restore who else is running, and the
+# agenda's index of the appointments (with the file it is written to first).
 snapshot() {
     for folder in "$@"; do
-        (cd "$folder" && find . \( -path ./Backup -o -name Postazioni.lck \) -prune -o -printf '%p %m %u %g\n' |
-            sort && find . \( -path ./Backup -o -name Postazioni.lck \) -prune -o -type f -exec sha256sum {} + | sort)
+        (cd "$folder" && find . \( -path ./Backup -o -name Postazioni.lck -o -name 'Indice_Agenda.bin*' \) -prune -o \
+            -printf '%p %m %u %g\n' | sort &&
+            find . \( -path ./Backup -o -name Postazioni.lck -o -name 'Indice_Agenda.bin*' \) -prune -o -type f \
+                -exec sha256sum {} + | sort)
     done
 }
 # The same without the files a 1.0 installation kept beside the data.

@@ -7,6 +7,10 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new ListModel(thi
 {
     setModel(m_model);
     setUniformItemSizes(true);
+    // A list of a whole archive is laid out a batch at a time, between
+    // events: its first lines are painted once the first batch is laid out,
+    // not after all of them.
+    setLayoutMode(QListView::Batched);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -52,6 +56,13 @@ void ListBox::selectRow(qsizetype row)
     }
     const QModelIndex index = m_model->index(int(row));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    // A line whose batch is still to come has no place to scroll to yet: the
+    // rest are laid out at once.
+    if (!visualRect(index).isValid()) {
+        setLayoutMode(QListView::SinglePass);
+        doItemsLayout();
+        setLayoutMode(QListView::Batched);
+    }
     scrollTo(index);
 }
 

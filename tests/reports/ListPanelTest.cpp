@@ -69,6 +69,7 @@ private Q_SLOTS:
     void sortedBoxSortsItsLines();
     void findThroughTheButton();
     void findOnAnEmptyList();
+    void findReachesALineFarDownAtOnce();
     void returnInTheFindFieldOnlyMovesToTrova();
     void doubleClickGivesTheClickedRecord();
     void searchResultsLook();
@@ -165,6 +166,29 @@ void ListPanelTest::findThroughTheButton()
     QCOMPARE(m_panel->txtTrova->text(), QString());
     QCOMPARE(list->search().lastText(), QString());
     QCOMPARE(list->selectedRow(), 0);
+    QVERIFY(Messages::shown().isEmpty());
+}
+
+void ListPanelTest::findReachesALineFarDownAtOnce()
+{
+    // A list far longer than a batch of its layout, searched as soon as it
+    // is shown: the line found is selected and scrolled into view.
+    QStringList texts(20000, QStringLiteral("Cliente: Carla"));
+    texts[19990] = QStringLiteral("Cliente: ANNA Bianchi");
+    QList<qint64> positions;
+    for (qint64 position = 1; position <= texts.size(); ++position)
+        positions.append(position);
+    ListBox* list = m_panel->lstRecords;
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    list->setLines(linesOf(texts, positions));
+    m_panel->clearSearch();
+    QTest::keyClicks(m_panel->txtTrova, QStringLiteral("anna"));
+    QTest::mouseClick(m_panel->btnTrova, Qt::LeftButton);
+    QCOMPARE(list->selectedRow(), 19990);
+    const QRect shown = list->visualRect(list->model()->index(19990, 0));
+    QVERIFY(shown.isValid());
+    QVERIFY(list->viewport()->rect().intersects(shown));
     QVERIFY(Messages::shown().isEmpty());
 }
 

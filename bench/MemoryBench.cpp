@@ -1,3 +1,4 @@
+#include "AgendaBench.h"
 #include "AgendaScreen.h"
 #include "ArchiveGenerator.h"
 #include "Bench.h"
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdio>
 
 // Memory beyond what the process held just before the action: the peak
 // resident size during the action minus the resident size before it, in a
@@ -23,9 +25,20 @@ void printGrowth(double before)
     ChildProcess::print("MiB", ChildProcess::peakResidentMiB() - before);
 }
 
+// The agenda's heaviest way: the whole archive read, with no index beside it.
+bool readAll()
+{
+    const char* wrongPath = AgendaBench::ready(AgendaBench::Path::Full);
+    if (wrongPath)
+        std::fprintf(stderr, "%s\n", wrongPath);
+    return !wrongPath;
+}
+
 int agendaChild(const QStringList& args)
 {
     Bench::useDataFolder(Bench::appointmentsFolder(args.value(0).toLongLong()));
+    if (!readAll())
+        return 1;
     const double before = ChildProcess::residentMiB();
     ListLines lines = AgendaList::imminentLines(ArchiveGenerator::today());
     lines.sortFolded();
@@ -48,6 +61,8 @@ int agendaShownChild(const QStringList& args)
         QCoreApplication::processEvents();
     }
     Bench::useDataFolder(Bench::appointmentsFolder(args.value(0).toLongLong()));
+    if (!readAll())
+        return 1;
     const double before = ChildProcess::residentMiB();
     PaintProbe probe(frmAgenda->lstRecords->viewport());
     frmAgenda->Show();

@@ -16,6 +16,8 @@
 #include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 
+#include <vector>
+
 // The agenda timed the three ways it reaches the appointments. At its first
 // showing of the day after anyone changed the archive it reads the whole file
 // ("full"), and writes its index beside it; at a first showing over an
@@ -139,6 +141,16 @@ void shown(benchmark::State& state, qint64 n, Path path)
 }
 } // namespace
 
+bool AgendaBench::indexed(qint64 n)
+{
+    return n * TSchedaAppuntamento::Size >= RecordFile::IndexFromBytes;
+}
+
+AgendaBench::Path AgendaBench::firstShowing(qint64 n)
+{
+    return indexed(n) ? Path::Index : Path::Full;
+}
+
 const char* AgendaBench::pathName(Path path)
 {
     return path == Path::Full ? "full" : (path == Path::Index ? "index" : "kept");
@@ -164,8 +176,10 @@ std::string shownName(qint64 n, Path path)
 void registerAgendaBenchmarks()
 {
     using AgendaBench::queryName;
-    const Path paths[] = {Path::Full, Path::Index, Path::Kept};
     for (const qint64 n : Bench::config().sizes) {
+        std::vector<Path> paths{Path::Full, Path::Kept};
+        if (AgendaBench::indexed(n))
+            paths.insert(paths.begin() + 1, Path::Index);
         for (const Path path : paths) {
             Bench::add(queryName(n, path), [n, path](benchmark::State& state) { query(state, n, path); });
             Bench::add(shownName(n, path), [n, path](benchmark::State& state) { shown(state, n, path); });
@@ -176,11 +190,14 @@ void registerAgendaBenchmarks()
         // The full reading comes as close to the plain read as a scan of this
         // format can; the index and the kept path read no archive and have no
         // such yardstick.
+        const std::string written = AgendaBench::indexed(n) ? ", index written" : "";
         Bench::addRow(
-            {"1", "Agenda, first showing, archive changed: read, imminent rule, lines, sort, index written, " + size,
+            {"1", "Agenda, first showing, archive changed: read, imminent rule, lines, sort" + written + ", " + size,
              queryName(n, Path::Full), 0, read, 1.2, false, false, "full"});
-        Bench::addRow({"1", "Agenda, first showing, archive unchanged: index read, imminent rule, lines, sort, " + size,
-                       queryName(n, Path::Index), 0, "", 0, false, false, "index"});
+        if (AgendaBench::indexed(n))
+            Bench::addRow({"1",
+                           "Agenda, first showing, archive unchanged: index read, imminent rule, lines, sort, " + size,
+                           queryName(n, Path::Index), 0, "", 0, false, false, "index"});
         Bench::addRow({"1", "Agenda, shown again over the archive unchanged: imminent rule, lines, " + size,
                        queryName(n, Path::Kept), n == 100000 ? 20.0 : (n == 1000000 ? 200.0 : 0.0), "", 0, false, false,
                        "kept"});

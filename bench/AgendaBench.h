@@ -18,6 +18,11 @@ enum class Path {
 };
 // "full", "index", "kept".
 const char* pathName(Path path);
+// Whether an archive of n appointments gets its index (RecordFile::IndexFromBytes).
+bool indexed(qint64 n);
+// The agenda's first showing over an unchanged archive of n appointments:
+// through its index, or the full reading where the archive is too small for one.
+Path firstShowing(qint64 n);
 // The benchmark of the agenda's list loaded and sorted on that path.
 std::string queryName(qint64 n, Path path);
 // Before an iteration, untimed: the full path starts as the program does after

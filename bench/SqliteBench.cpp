@@ -32,10 +32,11 @@
 //
 // Each way is timed as the agenda is: cold, SQLite's page cache emptied before
 // each query (the file's pages stay in the system's cache, as the agenda's
-// index's do), paired with the agenda's first showing over an unchanged
-// archive, which reads its index; warm, every page the query reads already in
-// SQLite's cache, paired with the agenda's kept path. Every query checks that it took its path: a cold one
-// read pages from the file, a warm one none.
+// files' do), paired with the agenda's first showing over an unchanged
+// archive, which reads its index (or the archive, where it is too small for
+// one); warm, every page the query reads already in SQLite's cache, paired
+// with the agenda's kept path. Every query checks that it took its path: a
+// cold one read pages from the file, a warm one none.
 namespace {
 using AgendaBench::Path;
 using Field = TSchedaAppuntamento::Field;
@@ -280,7 +281,7 @@ bool sameAsAgenda(const ListLines& lines, const ListLines& agenda)
     return true;
 }
 
-void sqliteAgenda(benchmark::State& state, qint64 n, const Way& way, Path path)
+void sqliteAgenda(benchmark::State& state, qint64 n, const Way& way, bool cold)
 {
     Query query(ensureDatabase(n), way);
     if (!query.error().empty()) {
@@ -292,7 +293,6 @@ void sqliteAgenda(benchmark::State& state, qint64 n, const Way& way, Path path)
         state.SkipWithError("SQLite's lines are not the agenda's");
         return;
     }
-    const bool cold = path == Path::Index;
     query.pagesRead();
     qsizetype lines = 0;
     double pages = 0;
@@ -326,21 +326,23 @@ void registerSqliteBenchmarks()
     for (const qint64 n : Bench::config().sizes) {
         const std::string size = Bench::sizeLabel(n);
         for (const Way& way : kWays) {
-            for (const Path path : {Path::Index, Path::Kept}) {
-                const bool cold = path == Path::Index;
+            for (const bool cold : {true, false}) {
+                const Path path = cold ? AgendaBench::firstShowing(n) : Path::Kept;
                 // The table scanned is a yardstick for the cold pair alone.
                 if (!way.index && !cold)
                     continue;
                 const std::string name =
                     std::string("sqlite/agenda/") + (cold ? "cold/" : "warm/") + way.name + "/" + size;
-                Bench::add(name, [n, &way, path](benchmark::State& state) { sqliteAgenda(state, n, way, path); });
+                Bench::add(name, [n, &way, cold](benchmark::State& state) { sqliteAgenda(state, n, way, cold); });
                 // Warm, SQLite is to take 4 times as long as the kept path at
                 // least, whichever index it goes through.
                 const double ratioLimit = cold ? (way.coldTarget && n >= 100000 ? 1.0 : 0) : 4.0;
                 Bench::addRow({"6",
                                std::string("SQLite agenda query, ") + (cold ? "cold, " : "warm, ") + way.what + ", " +
                                    size + " (ratio: SQLite over the agenda " +
-                                   (cold ? "reading its index)" : "through its kept fields)"),
+                                   (!cold                 ? "through its kept fields)"
+                                    : path == Path::Index ? "reading its index)"
+                                                          : "reading the archive)"),
                                name, 0, AgendaBench::queryName(n, path), ratioLimit, true, false,
                                cold ? "cold" : "warm"});
             }

@@ -30,7 +30,7 @@ struct DueLines
         AgendaList::appendLine(lines, index + 1, record);
         from.push_back(AgendaSelection::imminentFrom(record).value_or(Never));
     }
-    // Puts the lines in the agenda's order, each day with its own line.
+    // Puts the lines in the agenda's order, each keeping its day.
     void sort()
     {
         // A record's position is where it was added, as lines are added in file order.
@@ -79,9 +79,9 @@ ListLines AgendaList::imminentLines(const QDate& today)
     });
     due.sort();
     ListLines lines = due.imminent(today);
-    // Kept for the next showings while what they were made of is; a scan
-    // that kept nothing or failed leaves nothing kept.
-    if ((kept = RecordFile::kept(fileName, size, sieve)))
+    // Kept for the next showings while what they were made of is: what the
+    // scan went through or kept, nothing when it kept nothing or failed.
+    if ((kept = sieve.kept))
         s_kept = {std::move(kept), std::move(due)};
     return lines;
 }

@@ -142,7 +142,7 @@ std::shared_ptr<const KeptFields> keptOf(const ArchiveFile& file, int recordSize
 {
     if (std::shared_ptr<const KeptFields> found = sieve.kept; found && found->holds(file.path(), recordSize, now))
         return found;
-    if (!sieve.index || !settled(now.file))
+    if (!sieve.index || now.file.size < RecordFile::IndexFromBytes || !settled(now.file))
         return {};
     std::shared_ptr<const KeptFields> loaded =
         KeptFields::load(indexPath(file, sieve), file.path(), recordSize, sieve, now);
@@ -182,7 +182,7 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
         FileIo::Stamp after;
         if (status.ok() && whole && keeping && FileIo::stamp(file.handle(), &after) && after == before.file &&
             settled(before.file)) {
-            if (sieve.index)
+            if (sieve.index && before.file.size >= IndexFromBytes)
                 found->save(indexPath(file, sieve), sieve);
             sieve.kept = std::move(found);
         }

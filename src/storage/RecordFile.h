@@ -73,7 +73,8 @@ Status forEach(const QString& fileName, int recordSize, const Selector& selects,
 // too much memory.
 // A sieve is one object for the whole run, and keeps what it found itself.
 // A sieve with an index also keeps it in that file beside the archive, for
-// the next run of the program to start from (KeptFields::save says when).
+// the next run of the program to start from (KeptFields::save says when),
+// once the archive is of IndexFromBytes at least.
 struct Sieve
 {
     bool (*passes)(const char* record);
@@ -108,6 +109,9 @@ constexpr int SettledAfterMs = 3000;
 // Test seam: a file counts as settled once its times are this old, instead
 // of SettledAfterMs.
 void setSettledAfterForTests(int milliseconds);
+// The smallest archive a sieve's index is written for: a smaller one is read
+// whole in about the time writing the index would take.
+constexpr qint64 IndexFromBytes = 4 << 20;
 // Test seam: how many records are kept for the file and the sieve, or -1
 // when none are.
 qint64 keptForTests(const QString& fileName, int recordSize, const Sieve& sieve);

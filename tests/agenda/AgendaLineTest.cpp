@@ -47,7 +47,8 @@ private Q_SLOTS:
             seed = seed * 1103515245u + 12345u;
             return int((seed >> 16) % quint32(count));
         };
-        for (int i = 0; i < 300; ++i)
+        // Enough for an index to be written beside the archive.
+        for (int i = 0; i <= RecordFile::IndexFromBytes / Size; ++i)
             records.append(record({{Data, dates[pick(7)]},
                                    {OreApp, pick(2) ? "9" : "10"},
                                    {MinutiApp, pick(2) ? "00" : "30"},

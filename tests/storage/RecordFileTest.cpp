@@ -605,8 +605,9 @@ private Q_SLOTS:
         const int size = TSchedaAppuntamento::Size;
         const QString name = TSchedaAppuntamento::fileName();
         const QString index = QString::fromLatin1(sieve.index);
+        // One record short of the smallest archive an index is written for.
         QList<int> numbers;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < RecordFile::IndexFromBytes / size; ++i)
             numbers.append(i);
         const auto store = [&] {
             QByteArray bytes;
@@ -617,8 +618,13 @@ private Q_SLOTS:
         const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-3600);
         store();
         setModified(name, settled);
+        QCOMPARE(indexedVisits(name, numbers), passedBy(numbers));
+        QVERIFY(!QFile::exists(path(index)));
 
-        // The first scan reads the archive and writes the index.
+        // The first scan of one large enough reads it and writes the index.
+        numbers.append(int(numbers.size()));
+        store();
+        setModified(name, settled);
         QCOMPARE(indexedVisits(name, numbers), passedBy(numbers));
         QCOMPARE(contents(index), handMadeIndex(name, numbers));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{name, index}));
@@ -688,14 +694,17 @@ private Q_SLOTS:
     {
         const QString name = TSchedaAppuntamento::fileName();
         QByteArray bytes;
-        for (int i = 0; i < 500; ++i)
+        int passed = 0;
+        for (int i = 0; i <= RecordFile::IndexFromBytes / TSchedaAppuntamento::Size; ++i) {
             bytes += numbered(TSchedaAppuntamento::Size, i);
+            passed += StoragePattern::indexedSieve().passes(numbered(TSchedaAppuntamento::Size, i).constData());
+        }
         setContents(name, bytes);
         setModified(name, QDateTime::currentDateTimeUtc().addSecs(-3600));
         const QList<QByteArray> outputs = runAsReader({QStringLiteral("sieve")}, name, TSchedaAppuntamento::Size);
         if (outputs.value(0).isEmpty())
             QSKIP("cannot run the helper as another user");
-        QCOMPARE(outputs[0], QByteArray("passed 12\n"));
+        QCOMPARE(outputs[0], "passed " + QByteArray::number(passed) + "\n");
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{name});
     }
 };

@@ -32,7 +32,7 @@ started=$(date +%s)
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" \
     -DBRIVANTA_FUZZ=ON -DBRIVANTA_BENCHMARKS=OFF
 fuzzers="fuzz_TSchedaCliente fuzz_TSchedaAppuntamento fuzz_TSchedaTrattamento fuzz_Decrypt fuzz_RollbackJournal
- fuzz_IdentifierChecks"
+ fuzz_AgendaIndex fuzz_IdentifierChecks"
 export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 if [ "$mode" = all ]; then

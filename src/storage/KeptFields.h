@@ -46,8 +46,9 @@ public:
     // The sieve's index beside the archive keeps these fields across runs of
     // the program, so that a fresh one reads a small file instead of the
     // whole archive. It is written only of a settled archive on a local disk
-    // (what was kept at all), and taken only while the archive's stamp is the
-    // one it was written with. Little-endian throughout:
+    // (what was kept at all) of RecordFile::IndexFromBytes at least, and
+    // taken only while the archive's stamp is the one it was written with.
+    // Little-endian throughout:
     //   "BrivIdx1"; the record size and the number of the sieve's fields
     //   (32 bits each), then each field's offset and capacity (32 bits each);
     //   the archive's stamp: device, file, size, modification and change

@@ -54,8 +54,8 @@ Status rewrite(const QString& fileName, int recordSize, qint64 index, const QByt
 using Visitor = std::function<bool(qint64 index, const char* record)>;
 Status forEach(const QString& fileName, int recordSize, const Visitor& visit);
 // The same for the records selects takes. selects only reads the record it is
-// given (it may be the file's own cached page) and keeps nothing of it; most
-// records of a large archive go no further.
+// given and keeps nothing of it; most records of a large archive go no
+// further.
 using Selector = std::function<bool(const char* record)>;
 Status forEach(const QString& fileName, int recordSize, const Selector& selects, const Visitor& visit);
 

@@ -373,9 +373,6 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     std::thread files([&] { readShare(second); });
 
     const QString appointments = Appointment::fileName();
-    // The records that count are copied for the visitor: a short period
-    // takes few of them, the rest read where they lie; a long one most, then
-    // read in large blocks, which costs less than mapping them.
     const auto counts = [&tally](const char* record) {
         if (!fulfilled(record))
             return false;

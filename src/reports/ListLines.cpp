@@ -1,7 +1,7 @@
 #include "reports/ListLines.h"
 
+#include "app/Text.h"
 #include "reports/ListSort.h"
-#include "storage/CountedText.h"
 #include "storage/Cp1252.h"
 
 #include <cstring>
@@ -126,7 +126,7 @@ void ListLines::appendPieces(qint64 position, const ListLine::Layout& layout,
     qsizetype lineLength = 0;
     auto column = layout.begin();
     for (const QByteArrayView piece : pieces) {
-        QByteArrayView text = trim ? CountedText::trimmed(piece) : piece;
+        QByteArrayView text = trim ? Text::trimBytes(piece) : piece;
         if (column->width != ListLine::Unpadded && text.size() > column->width)
             text.truncate(column->width);
         out = putLength(out, text.size());

@@ -280,7 +280,7 @@ private Q_SLOTS:
     // The record a scan through the sieve hands over for a stored one: the
     // sieve's fields alone, each its length byte (no more than its capacity)
     // and that many bytes, every other byte zero.
-    static QByteArray sieved(const RecordFile::Sieve& sieve, const QByteArray& stored)
+    static QByteArray sieved(const RecordFile::ByteSieve& sieve, const QByteArray& stored)
     {
         QByteArray record(stored.size(), '\0');
         for (const FieldSpec& f : sieve.fields) {
@@ -292,8 +292,8 @@ private Q_SLOTS:
     }
 
     // The indexes a sieved scan visits, each checked against its own bytes.
-    static QList<qint64> sievedVisits(const QString& name, int size, const RecordFile::Sieve& sieve,
-                                      const RecordFile::Selector& selects)
+    static QList<qint64> sievedVisits(const QString& name, int size, const RecordFile::ByteSieve& sieve,
+                                      const RecordFile::ByteSelector& selects)
     {
         QList<qint64> visited;
         const RecordFile::Status s = RecordFile::forEach(name, size, sieve, selects, [&](qint64 i, const char* record) {
@@ -310,8 +310,8 @@ private Q_SLOTS:
         // six records in 251, in many of the file's read blocks. Its first
         // field begins with that byte as its length, mostly beyond the
         // capacity; the selector reads the field's first byte.
-        static const RecordFile::Sieve rare{[](const char* record) { return uchar(record[0]) % 50 == 0; },
-                                            {{0, 3}, {700, 20}}};
+        static const RecordFile::ByteSieve rare{[](const char* record) { return uchar(record[0]) % 50 == 0; },
+                                                {{0, 3}, {700, 20}}};
         const auto odd = [](const char* record) { return uchar(record[1]) % 2 == 1; };
         const int size = TSchedaAppuntamento::Size;
         const int records = 15000;
@@ -379,7 +379,8 @@ private Q_SLOTS:
     {
         // Every record passes, with a full field of 255 bytes: a thousand are
         // kept, seventy thousand (some 18 MB) are not.
-        static const RecordFile::Sieve every{[](const char* record) { return uchar(record[0]) == 255; }, {{0, 255}}};
+        static const RecordFile::ByteSieve every{[](const char* record) { return uchar(record[0]) == 255; },
+                                                 {{0, 255}}};
         const int size = 300;
         QByteArray stored(size, 'x');
         stored[0] = char(255);

@@ -50,6 +50,28 @@ Result<qint64> append(const QString& fileName, int recordSize, const QByteArray&
 // Rewrites the record at the 0-based index (index < count).
 Status rewrite(const QString& fileName, int recordSize, qint64 index, const QByteArray& record);
 
+// The same for an archive of Record (TSchedaCliente, TSchedaAppuntamento,
+// TSchedaTrattamento), its records decoded and encoded here.
+template <class Record> Result<qint64> count(const QString& fileName)
+{
+    return count(fileName, Record::Size);
+}
+template <class Record> Result<Record> read(const QString& fileName, qint64 index)
+{
+    const Result<QByteArray> bytes = read(fileName, Record::Size, index);
+    if (!bytes)
+        return {std::nullopt, bytes.error};
+    return {Record::decode((*bytes).constData()), {}};
+}
+template <class Record> Result<qint64> append(const QString& fileName, const Record& record)
+{
+    return append(fileName, Record::Size, record.encode());
+}
+template <class Record> Status rewrite(const QString& fileName, qint64 index, const Record& record)
+{
+    return rewrite(fileName, Record::Size, index, record.encode());
+}
+
 // The scans below, first over a record's bytes (for the storage itself) and
 // then over a typed record (for everyone else).
 

@@ -343,7 +343,7 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
 {
     Tally tally(from, to);
     QStringList errors;
-    const RecordFile::Result<qint64> clients = RecordFile::count(TSchedaCliente::fileName(), TSchedaCliente::Size);
+    const RecordFile::Result<qint64> clients = RecordFile::count<TSchedaCliente>(TSchedaCliente::fileName());
     if (!clients)
         errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
 

@@ -29,14 +29,9 @@
 namespace {
 using AgendaBench::Path;
 
-const RecordFile::Sieve& sieve()
-{
-    return AgendaSelection::unfulfilled;
-}
-
 bool hasKept()
 {
-    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, sieve()) >= 0;
+    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), AgendaSelection::unfulfilled) >= 0;
 }
 
 QString indexPath()
@@ -53,7 +48,8 @@ bool indexHolds()
     KeptFields::Stamp now{{}, ArchiveFile::writes()};
     const bool stamped = handle != FileIo::InvalidHandle && FileIo::stamp(handle, &now.file);
     FileIo::close(handle);
-    return stamped && KeptFields::load(indexPath(), archive, TSchedaAppuntamento::Size, sieve(), now);
+    return stamped &&
+           KeptFields::load(indexPath(), archive, TSchedaAppuntamento::Size, AgendaSelection::unfulfilled.bytes, now);
 }
 } // namespace
 

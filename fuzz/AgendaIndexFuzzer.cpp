@@ -32,7 +32,7 @@ quint64 checksum(const QByteArray& bytes)
 
 void tryIndex(const QByteArray& bytes)
 {
-    const RecordFile::Sieve& sieve = AgendaSelection::unfulfilled;
+    const RecordFile::ByteSieve& sieve = AgendaSelection::unfulfilled.bytes;
     static const QString path =
         QDir::temp().filePath(QStringLiteral("brivanta-fuzz-index-%1").arg(QCoreApplication::applicationPid()));
     QFile file(path);

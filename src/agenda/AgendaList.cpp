@@ -25,7 +25,7 @@ struct DueLines
     static constexpr qint64 Never = std::numeric_limits<qint64>::max();
 
     // A record the sieve passed, its fields as the sieve hands them over.
-    void add(qint64 index, const char* record)
+    void add(qint64 index, StoredRecord<TSchedaAppuntamento> record)
     {
         AgendaList::appendLine(lines, index + 1, record);
         from.push_back(AgendaSelection::imminentFrom(record).value_or(Never));
@@ -64,24 +64,24 @@ KeptLines s_kept;
 ListLines AgendaList::imminentLines(const QDate& today)
 {
     const QString fileName = TSchedaAppuntamento::fileName();
-    const int size = TSchedaAppuntamento::Size;
     const auto& sieve = AgendaSelection::unfulfilled;
-    std::shared_ptr<const KeptFields> kept = RecordFile::kept(fileName, size, sieve);
+    std::shared_ptr<const KeptFields> kept = RecordFile::kept(fileName, sieve);
     if (kept && kept == s_kept.of)
         return s_kept.due.imminent(today);
 
     // The lines are made anew, from what was kept or from the archive.
     s_kept = {};
     DueLines due;
-    RecordFile::forEach(fileName, size, sieve, {}, [&](qint64 index, const char* record) {
-        due.add(index, record);
-        return true;
-    });
+    RecordFile::forEach<TSchedaAppuntamento>(fileName, sieve, {},
+                                             [&](qint64 index, StoredRecord<TSchedaAppuntamento> record) {
+                                                 due.add(index, record);
+                                                 return true;
+                                             });
     due.sort();
     ListLines lines = due.imminent(today);
     // Kept for the next showings while what they were made of is: what the
     // scan went through or kept, nothing when it kept nothing or failed.
-    if ((kept = sieve.kept))
+    if ((kept = sieve.bytes.kept))
         s_kept = {std::move(kept), std::move(due)};
     return lines;
 }
@@ -98,12 +98,12 @@ const ListLine::Layout& AgendaList::columns()
     return columns;
 }
 
-void AgendaList::appendLine(ListLines& lines, qint64 position, const char* record)
+void AgendaList::appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaAppuntamento> record)
 {
     using Field = TSchedaAppuntamento::Field;
-    const auto stored = [record](Field field) { return TSchedaAppuntamento::raw(record, field); };
     const AgendaSelection::StoredKey key = AgendaSelection::sortKey(record);
     lines.appendStored(position, columns(),
-                       {key.view(), stored(Field::Data), stored(Field::Ora), stored(Field::Contatto),
-                        stored(Field::Cel), stored(Field::Causale), stored(Field::Importo)});
+                       {key.view(), record.stored(Field::Data), record.stored(Field::Ora),
+                        record.stored(Field::Contatto), record.stored(Field::Cel), record.stored(Field::Causale),
+                        record.stored(Field::Importo)});
 }

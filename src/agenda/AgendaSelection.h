@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/RecordFile.h"
+#include "storage/TSchedaAppuntamento.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -12,8 +13,8 @@
 // decodes only what it needs, the cheapest test first, so that a scan of a
 // large archive stays fast.
 namespace AgendaSelection {
-// Tells whether the stored appointment record (TSchedaAppuntamento::Size bytes) is selected.
-using Rule = RecordFile::Selector;
+// Tells whether a stored appointment is selected.
+using Rule = RecordFile::Selector<TSchedaAppuntamento>;
 
 // Imminent on today: the flag, trimmed, is exactly "No", and the date minus
 // the notice days is today or earlier (no lower bound). A date that is not
@@ -23,13 +24,13 @@ Rule imminent(const QDate& today);
 // The day, as a Julian day number, from which imminent takes a record the
 // sieve below passes: its date minus its notice days. None when the date is
 // not "dd/mm/yyyy" or the notice days not a whole number.
-std::optional<qint64> imminentFrom(const char* record);
+std::optional<qint64> imminentFrom(StoredRecord<TSchedaAppuntamento> record);
 // Passes the records whose flag, trimmed, is exactly "No": the only ones
 // imminent ever takes, and few of an archive that has been in use for years.
 // Its fields are those imminent and the agenda's lines read, and the
 // beautician, for the double-booking check and the reminders.
 // What it passes is kept across runs in its index beside the archive.
-extern const RecordFile::Sieve unfulfilled;
+extern const RecordFile::Sieve<TSchedaAppuntamento> unfulfilled;
 constexpr const char* IndexFileName = "Indice_Agenda.bin";
 // The stored date, trimmed, is day as "dd/mm/yyyy" text; any flag.
 Rule onDay(const QDate& day);
@@ -46,5 +47,5 @@ struct StoredKey
     qsizetype size = 0;
     QByteArrayView view() const { return QByteArrayView(bytes, size); }
 };
-StoredKey sortKey(const char* record);
+StoredKey sortKey(StoredRecord<TSchedaAppuntamento> record);
 } // namespace AgendaSelection

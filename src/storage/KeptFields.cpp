@@ -82,7 +82,7 @@ bool KeptFields::current(const QString& path, int recordSize) const
     return path == m_path && recordSize == m_recordSize && m_stamp.writes == ArchiveFile::writes();
 }
 
-bool KeptFields::add(const RecordFile::Sieve& sieve, qint64 index, const char* record)
+bool KeptFields::add(const RecordFile::ByteSieve& sieve, qint64 index, const char* record)
 {
     size_t at = m_fields.size();
     size_t length = 0;
@@ -104,8 +104,8 @@ bool KeptFields::add(const RecordFile::Sieve& sieve, qint64 index, const char* r
     return true;
 }
 
-RecordFile::Status KeptFields::scan(const RecordFile::Sieve& sieve, const RecordFile::Selector& selects,
-                                    const RecordFile::Visitor& visit) const
+RecordFile::Status KeptFields::scan(const RecordFile::ByteSieve& sieve, const RecordFile::ByteSelector& selects,
+                                    const RecordFile::ByteVisitor& visit) const
 {
     std::vector<char> passed(static_cast<size_t>(m_recordSize), 0);
     const char* fields = m_fields.data();
@@ -121,13 +121,13 @@ RecordFile::Status KeptFields::scan(const RecordFile::Sieve& sieve, const Record
     return {};
 }
 
-void KeptFields::handOver(const RecordFile::Sieve& sieve, const char* record, char* passed)
+void KeptFields::handOver(const RecordFile::ByteSieve& sieve, const char* record, char* passed)
 {
     for (const FieldSpec& f : sieve.fields)
         putField(passed + f.offset, CountedText::bytes(record + f.offset, f.capacity));
 }
 
-void KeptFields::save(const QString& indexPath, const RecordFile::Sieve& sieve) const
+void KeptFields::save(const QString& indexPath, const RecordFile::ByteSieve& sieve) const
 {
     QByteArray out;
     out.reserve(qsizetype(128 + 16 * sieve.fields.size() + 8 * m_indexes.size() + m_fields.size()));
@@ -162,7 +162,7 @@ void KeptFields::save(const QString& indexPath, const RecordFile::Sieve& sieve) 
 }
 
 std::shared_ptr<const KeptFields> KeptFields::load(const QString& indexPath, const QString& path, int recordSize,
-                                                   const RecordFile::Sieve& sieve, const Stamp& now)
+                                                   const RecordFile::ByteSieve& sieve, const Stamp& now)
 {
     // The header first: an index of another state of the archive is seldom
     // worth reading through.

@@ -93,15 +93,15 @@ RecordFile::Status RecordFile::rewrite(const QString& fileName, int recordSize, 
     return {file.rewrite(index, record)};
 }
 
-RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Visitor& visit)
+RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteVisitor& visit)
 {
     return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) {
         return RecordScanner::scan(file.handle(), recordSize, total, around(everyRecord), around(std::cref(visit)));
     });
 }
 
-RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Selector& selects,
-                                       const Visitor& visit)
+RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteSelector& selects,
+                                       const ByteVisitor& visit)
 {
     if (!selects)
         return forEach(fileName, recordSize, visit);
@@ -130,14 +130,14 @@ bool settled(const FileIo::Stamp& stamp)
     return QDateTime::currentMSecsSinceEpoch() * 1000000 - qMax(stamp.modifiedNs, stamp.changedNs) >= s_settledNs;
 }
 
-QString indexPath(const ArchiveFile& file, const RecordFile::Sieve& sieve)
+QString indexPath(const ArchiveFile& file, const RecordFile::ByteSieve& sieve)
 {
     return QFileInfo(file.path()).dir().filePath(QString::fromLatin1(sieve.index));
 }
 
 // What the sieve kept of the file as it is now (the stamp now, trusted), or
 // else what its index holds of it, then kept.
-std::shared_ptr<const KeptFields> keptOf(const ArchiveFile& file, int recordSize, const RecordFile::Sieve& sieve,
+std::shared_ptr<const KeptFields> keptOf(const ArchiveFile& file, int recordSize, const RecordFile::ByteSieve& sieve,
                                          const KeptFields::Stamp& now)
 {
     if (std::shared_ptr<const KeptFields> found = sieve.kept; found && found->holds(file.path(), recordSize, now))
@@ -152,8 +152,8 @@ std::shared_ptr<const KeptFields> keptOf(const ArchiveFile& file, int recordSize
 }
 } // namespace
 
-RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Sieve& sieve,
-                                       const Selector& selects, const Visitor& visit)
+RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteSieve& sieve,
+                                       const ByteSelector& selects, const ByteVisitor& visit)
 {
     return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) -> Status {
         KeptFields::Stamp before;
@@ -190,7 +190,7 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
     });
 }
 
-std::shared_ptr<const KeptFields> RecordFile::kept(const QString& fileName, int recordSize, const Sieve& sieve)
+std::shared_ptr<const KeptFields> RecordFile::kept(const QString& fileName, int recordSize, const ByteSieve& sieve)
 {
     const ArchiveFile file(DataFolder::filePath(fileName), recordSize, ArchiveFile::Use::Read);
     KeptFields::Stamp now;
@@ -199,7 +199,7 @@ std::shared_ptr<const KeptFields> RecordFile::kept(const QString& fileName, int 
     return keptOf(file, recordSize, sieve, now);
 }
 
-qint64 RecordFile::keptForTests(const QString& fileName, int recordSize, const Sieve& sieve)
+qint64 RecordFile::keptForTests(const QString& fileName, int recordSize, const ByteSieve& sieve)
 {
     const std::shared_ptr<const KeptFields>& kept = sieve.kept;
     return kept && kept->current(DataFolder::filePath(fileName), recordSize) ? kept->records() : -1;

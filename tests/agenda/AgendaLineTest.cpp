@@ -65,10 +65,11 @@ private Q_SLOTS:
         const QList<QDate> days{QDate(2024, 5, 1), QDate(2024, 5, 10), QDate(2024, 5, 25)};
         const auto expected = [&](const QDate& today) {
             ListLines lines;
-            RecordFile::forEach(name, Size, AgendaSelection::imminent(today), [&](qint64 index, const char* stored) {
-                AgendaList::appendLine(lines, index + 1, stored);
-                return true;
-            });
+            RecordFile::forEach<TSchedaAppuntamento>(name, AgendaSelection::imminent(today),
+                                                     [&](qint64 index, StoredRecord<TSchedaAppuntamento> stored) {
+                                                         AgendaList::appendLine(lines, index + 1, stored);
+                                                         return true;
+                                                     });
             lines.sortFolded();
             return lines;
         };
@@ -91,10 +92,10 @@ private Q_SLOTS:
         file.close();
         QTest::qWait(250);
         compare("archive settled, read through");
-        QVERIFY(RecordFile::keptForTests(name, Size, AgendaSelection::unfulfilled) > 0);
+        QVERIFY(RecordFile::keptForTests(name, AgendaSelection::unfulfilled) > 0);
         QVERIFY(QFile::exists(dir.filePath(QString::fromLatin1(AgendaSelection::IndexFileName))));
         compare("kept");
-        AgendaSelection::unfulfilled.kept.reset();
+        AgendaSelection::unfulfilled.bytes.kept.reset();
         compare("index");
         RecordFile::resetForTests();
         DataFolder::resetForTests();
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, record);
         QFETCH(QString, line);
         ListLines lines;
-        AgendaList::appendLine(lines, 7, record.constData());
+        AgendaList::appendLine(lines, 7, StoredRecord<TSchedaAppuntamento>(record.constData()));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.line(0), line);
         QCOMPARE(lines.position(0), 7);

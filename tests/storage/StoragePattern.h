@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/RecordFile.h"
+#include "storage/StoredRecord.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ inline QByteArray appointment(int tag, int sequence)
 // when the record is not one of them, whole.
 inline bool parse(const char* bytes, int* tag, int* sequence)
 {
-    const QString id = TSchedaAppuntamento::load(bytes, TSchedaAppuntamento::Field::Contatto);
+    const QString id = StoredRecord<TSchedaAppuntamento>(bytes).text(TSchedaAppuntamento::Field::Contatto);
     const qsizetype colon = id.indexOf(QLatin1Char(':'));
     const qsizetype semicolon = id.indexOf(QLatin1Char(';'));
     if (colon <= 0 || semicolon <= colon)
@@ -45,9 +46,9 @@ inline bool parse(const char* bytes, int* tag, int* sequence)
 // from their number (byte i of record n is (n * 31 + i) % 251): it passes six
 // records in 251, and keeps a field of each that its length byte mostly
 // overruns and one it does not.
-inline const RecordFile::Sieve& indexedSieve()
+inline const RecordFile::ByteSieve& indexedSieve()
 {
-    static const RecordFile::Sieve sieve{
+    static const RecordFile::ByteSieve sieve{
         [](const char* record) { return uchar(record[0]) % 50 == 0; }, {{0, 3}, {700, 20}}, "Indice.bin"};
     return sieve;
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QThread>
 
 #ifdef Q_OS_WIN
@@ -57,6 +58,8 @@ FileIo::Handle opened(FileIo::Handle handle)
     return handle;
 }
 
+// Looked up by the screens and by the start-of-day backup's thread at once.
+QMutex s_knownFoldersMutex;
 QHash<QString, FileIo::Folder>& knownFolders()
 {
     static QHash<QString, FileIo::Folder> folders;
@@ -96,6 +99,7 @@ FileIo::Folder FileIo::folderOf(const QString& path)
     if (simulation().on)
         return {QStringLiteral("simulated share"), false, false};
     const QString folder = QFileInfo(path).absolutePath();
+    const QMutexLocker locker(&s_knownFoldersMutex);
     auto known = knownFolders().constFind(folder);
     if (known == knownFolders().constEnd())
         known = knownFolders().insert(folder, describe(folder));
@@ -122,6 +126,7 @@ void FileIo::resetForTests()
 {
     writeCalls() = systemWriteCalls();
     simulation() = {};
+    const QMutexLocker locker(&s_knownFoldersMutex);
     knownFolders().clear();
 }
 

@@ -106,11 +106,12 @@ no_search_path() {
 
 # Names, owners, modes and contents of everything under the folders given,
 # but for what the program adds beside the data while it runs: its automatic
-# backups and the lock file that tells a restore who else is running.
+# backups, and the lock file and presence files that tell a restore who else
+# is running.
 snapshot() {
     for folder in "$@"; do
-        (cd "$folder" && find . \( -path ./Backup -o -name Postazioni.lck \) -prune -o -printf '%p %m %u %g\n' |
-            sort && find . \( -path ./Backup -o -name Postazioni.lck \) -prune -o -type f -exec sha256sum {} + | sort)
+        (cd "$folder" && find . \( -path ./Backup -o -name 'Postazioni.lck*' \) -prune -o -printf '%p %m %u %g\n' |
+            sort && find . \( -path ./Backup -o -name 'Postazioni.lck*' \) -prune -o -type f -exec sha256sum {} + | sort)
     done
 }
 # The same without the files a 1.0 installation kept beside the data.
@@ -243,7 +244,7 @@ xdotool windowfocus --sync "$question" key Return
 window "$login" >/dev/null
 finish
 cmp -s "$home/nuovo/Brivanta/unins000.dll" /usr/lib/brivanta/unins000.dll || fail "no initial password for a new user"
-[ "$(ls "$home/nuovo/Brivanta" | grep -v -x -e Backup -e Postazioni.lck)" = unins000.dll ] ||
+[ "$(ls "$home/nuovo/Brivanta" | grep -v -x -e Backup -e 'Postazioni\.lck.*')" = unins000.dll ] ||
     fail "the new personal folder holds more than the password"
 rm -rf "$home/nuovo"
 mv "$scratch/brivanta.conf" /etc/brivanta.conf

@@ -43,4 +43,5 @@ void BackupSchedule::atEnd()
 {
     waitForStart();
     Backup::make();
+    Workstations::leave();
 }

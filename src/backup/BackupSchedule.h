@@ -14,5 +14,6 @@ namespace BackupSchedule {
 void atStart(QWidget* parent);
 // Waits for the backup started by atStart() to end.
 void waitForStart();
+// Makes the backup of the end and marks the folder as no longer used by this program.
 void atEnd();
 } // namespace BackupSchedule

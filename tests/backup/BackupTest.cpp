@@ -12,10 +12,12 @@
 #include "storage/RollbackJournal.h"
 #include "storage/TSchedaAppuntamento.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -369,6 +371,57 @@ private Q_SLOTS:
         QVERIFY(Workstations::othersPresent());
         ::close(other);
         QVERIFY(!Workstations::othersPresent());
+    }
+
+    // Where byte-range locks do not reach the other workstations (sshfs, NFS
+    // without the lock service), their presence files tell.
+    void anotherWorkstationsPresenceFileIsSeen()
+    {
+        Workstations::announce();
+        const QString own = QStringLiteral("Postazioni.lck-%1-%2")
+                                .arg(QSysInfo::machineHostName())
+                                .arg(QCoreApplication::applicationPid());
+        QCOMPARE(read(m_data->filePath(own)).split('\n').size(), 5);
+        QVERIFY(!Workstations::othersPresent());
+
+        // A process of this host that has ended.
+        QProcess ended;
+        ended.start(QStringLiteral("cat"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        ended.closeWriteChannel();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(endedPid > 0);
+        const QByteArray thisHost = QSysInfo::machineHostName().toUtf8();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 stale = now - Workstations::PresenceStaleMs - 1000;
+        const auto lines = [](const QByteArray& host, qint64 pid, qint64 ms) -> QByteArray {
+            return host + '\n' + QByteArray::number(pid) + "\nanna\n" + QByteArray::number(ms) + '\n';
+        };
+        const struct
+        {
+            const char* what;
+            QByteArray lines;
+            bool present;
+        } cases[] = {
+            {"another host, refreshed", lines("cassa", 4242, now - 40000), true},
+            {"another host, not refreshed for long", lines("cassa", 4242, stale), false},
+            {"this host, its process running", lines(thisHost, ::getppid(), now), true},
+            {"this host, its process gone", lines(thisHost, endedPid, now), false},
+            {"this host, running but not refreshed for long", lines(thisHost, ::getppid(), stale), false},
+            {"cut short while written, just now", "cassa\n42", true},
+        };
+        for (const auto& c : cases) {
+            const QString name = QStringLiteral("Postazioni.lck-altra-1");
+            write(name, c.lines);
+            QVERIFY2(Workstations::othersPresent() == c.present, c.what);
+            // One that no longer counts is removed.
+            QVERIFY2(QFile::exists(m_data->filePath(name)) == c.present, c.what);
+            QFile::remove(m_data->filePath(name));
+        }
+
+        Workstations::leave();
+        QVERIFY(!QFile::exists(m_data->filePath(own)));
     }
 };
 

@@ -171,18 +171,24 @@ public:
     void add(qint64 client, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
              QByteArrayView beautician, QByteArrayView payment)
     {
-        const bool treatment = client > 0;
-        const std::optional<qint64> cents = key < 0 ? std::nullopt : Amount::cents(amount);
-        if (!cents) {
-            ++m_summary.unreadableCount;
-            if (m_summary.unreadable.size() < Takings::UnreadableListed) {
-                const QString file = treatment ? Treatment::fileName(client) : Appointment::fileName();
-                m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
-                                             Cp1252::decode(amount.data(), amount.size()).trimmed()});
-                m_unreadableClients.push_back(client);
-            }
+        if (addReadable(client > 0, key, amount, beautician, payment))
             return;
+        ++m_summary.unreadableCount;
+        if (m_summary.unreadable.size() < Takings::UnreadableListed) {
+            const QString file = client > 0 ? Treatment::fileName(client) : Appointment::fileName();
+            m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
+                                         Cp1252::decode(amount.data(), amount.size()).trimmed()});
+            m_unreadableClients.push_back(client);
         }
+    }
+
+    // The same for a record whose date and amount read; false, counting
+    // nothing, for one whose date or amount does not.
+    bool addReadable(bool treatment, int key, QByteArrayView amount, QByteArrayView beautician, QByteArrayView payment)
+    {
+        const std::optional<qint64> cents = key < 0 ? std::nullopt : Amount::cents(amount);
+        if (!cents)
+            return false;
         const auto count = [&](Takings::Figure& figure) {
             ++figure.count;
             figure.cents += *cents;
@@ -193,6 +199,7 @@ public:
         count(m_beauticians.at(beautician, treatment));
         if (!treatment)
             count(m_payments.at(payment, false));
+        return true;
     }
 
     // What the tallies of the same period found in the treatments files,
@@ -407,17 +414,21 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     });
 
     const QString appointments = Appointment::fileName();
-    // The records that count are copied for the visitor: a short period
-    // takes few of them, the rest read where they lie; a long one most, then
-    // read in large blocks, which costs less than mapping them.
-    const auto counts = [&tally](const char* record) {
+    // The selection counts the records that count where they lie, and takes
+    // only those whose date or amount does not read, for the visitor to list
+    // them with their position.
+    const auto unreadable = [&tally](const char* record) {
         if (!fulfilled(record))
             return false;
         const int key = dateKey(Appointment::raw(record, Appointment::Field::Data));
-        return key < 0 || tally.inPeriod(key);
+        if (key >= 0 && !tally.inPeriod(key))
+            return false;
+        return !tally.addReadable(false, key, Appointment::raw(record, Appointment::Field::Importo),
+                                  Appointment::raw(record, Appointment::Field::Tipologia),
+                                  Appointment::raw(record, Appointment::Field::Luogo));
     };
     const RecordFile::Status read =
-        RecordFile::forEach(appointments, Appointment::Size, counts, [&](qint64 index, const char* record) {
+        RecordFile::forEach(appointments, Appointment::Size, unreadable, [&](qint64 index, const char* record) {
             const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
             tally.add(0, index + 1, date, dateKey(date), Appointment::raw(record, Appointment::Field::Importo),
                       Appointment::raw(record, Appointment::Field::Tipologia),

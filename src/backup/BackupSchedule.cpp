@@ -18,9 +18,9 @@ std::thread& startBackup()
 void BackupSchedule::atStart(QWidget* parent)
 {
     Workstations::announce();
+    waitForStart();
     // Taken before the backup starts: what this one may note is for the next start.
     const QString note = Backup::takeNote();
-    waitForStart();
     startBackup() = std::thread([] {
         if (Backup::isDue(Clock::now()))
             Backup::make();

@@ -62,6 +62,20 @@ bool presentIn(const QString& path)
     return false;
 }
 
+// Writes this program's presence file anew.
+void refresh()
+{
+    if (s_presence.isEmpty())
+        return;
+    // Written beside and renamed over the old one, so that it never reads
+    // empty, and so that a network folder's cached listing of the folder
+    // (sshfs keeps one for a while) is dropped on this workstation.
+    QSaveFile file(s_presence);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(LockFile::ownerLines());
+    file.commit();
+}
+
 #ifndef Q_OS_WIN
 // An open-file lock on the first byte: shared by every program that uses the
 // folder, exclusive only for one that is alone there.
@@ -121,19 +135,6 @@ void Workstations::announce()
     s_refresh = std::make_unique<QTimer>();
     QObject::connect(s_refresh.get(), &QTimer::timeout, [] { refresh(); });
     s_refresh->start(PresenceRefreshMs);
-}
-
-void Workstations::refresh()
-{
-    if (s_presence.isEmpty())
-        return;
-    // Written beside and renamed over the old one, so that it never reads
-    // empty, and so that a network folder's cached listing of the folder
-    // (sshfs keeps one for a while) is dropped on this workstation.
-    QSaveFile file(s_presence);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(LockFile::ownerLines());
-    file.commit();
 }
 
 bool Workstations::othersPresent()

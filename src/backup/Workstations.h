@@ -14,16 +14,14 @@
 // host, or until it is PresenceStaleMs old (by its own time, so the
 // workstations' clocks should agree within that).
 namespace Workstations {
-// Marks this program as using the data folder until leave().
+// Marks this program as using the data folder until leave(); its presence
+// file is written anew by a timer of the calling thread.
 void announce();
 // Whether a program other than this one holds the folder: its shared lock,
 // or its presence file, which is looked for in a fresh listing of the folder.
 bool othersPresent();
 // This program no longer uses the folder: its presence file goes.
 void leave();
-// Writes this program's presence file anew; announce() has it done every
-// PresenceRefreshMs by a timer of the thread that announced.
-void refresh();
 
 constexpr int PresenceRefreshMs = 30 * 1000;
 constexpr qint64 PresenceStaleMs = 5 * 60 * 1000;

@@ -20,9 +20,11 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 // The automatic backups: what goes into one and where, skipping unchanged
@@ -371,6 +373,32 @@ private Q_SLOTS:
         QVERIFY(Workstations::othersPresent());
         ::close(other);
         QVERIFY(!Workstations::othersPresent());
+    }
+
+    void aSaveMeanwhileWaitsForOneBlockNotTheWholeCopy()
+    {
+        // Three blocks of the copy, each written slowly into the backup.
+        const qint64 records = 16000;
+        write(QStringLiteral("Archivio_Appuntamenti.pro"), QByteArray(records * 1265, '\0'));
+        const FileIo::WriteCalls system = FileIo::systemWriteCalls();
+        FileIo::setWriteCallsForTests({[system](FileIo::Handle handle, qint64 offset, const char* data, qint64 size) {
+                                           if (size >= (1 << 20))
+                                               QThread::msleep(400);
+                                           return system.write(handle, offset, data, size);
+                                       },
+                                       system.flush});
+        RecordFile::setLockWaitForTests(300);
+        Backup::Outcome outcome;
+        std::thread backup([&outcome] { outcome = Backup::make(); });
+        QThread::msleep(100);
+        const RecordFile::Result<qint64> appended =
+            RecordFile::append(TSchedaAppuntamento::fileName(), 1265, StoragePattern::appointment(1, 1));
+        backup.join();
+        QVERIFY2(appended, qPrintable(appended.error));
+        QCOMPARE(*appended, records);
+        QCOMPARE(int(outcome.kind), int(Backup::Outcome::Kind::Made));
+        QVERIFY(outcome.damages.isEmpty());
+        QCOMPARE(QFileInfo(outcome.folder + QStringLiteral("/Archivio_Appuntamenti.pro")).size(), records * 1265);
     }
 
     // Where byte-range locks do not reach the other workstations (sshfs, NFS

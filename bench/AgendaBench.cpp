@@ -25,8 +25,7 @@ using AgendaBench::Path;
 
 bool hasKept()
 {
-    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
-                                    AgendaSelection::unfulfilled) >= 0;
+    return RecordFile::keptForTests(TSchedaAppuntamento::fileName(), AgendaSelection::unfulfilled) >= 0;
 }
 } // namespace
 

@@ -124,20 +124,21 @@ QString ensureDatabase(qint64 n)
     sqlite3_prepare_v2(db, "INSERT INTO Appuntamenti VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1,
                        &statement, nullptr);
     Bench::useDataFolder(Bench::appointmentsFolder(n));
-    RecordFile::forEach(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, [&](qint64, const char* record) {
-        // Every field in its column, the notice days and the flag bound again as integers.
-        const TSchedaAppuntamento appointment = TSchedaAppuntamento::decode(record);
-        for (int i = 0; i < TSchedaAppuntamento::FieldCount; ++i) {
-            const QByteArray text = appointment[Field(i)].toUtf8();
-            sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        bindNumber(statement, int(Field::Avviso) + 1, number(appointment[Field::Avviso]));
-        sqlite3_bind_int(statement, int(Field::Ottemperata) + 1, appointment[Field::Ottemperata] == "No" ? 0 : 1);
-        bindNumber(statement, TSchedaAppuntamento::FieldCount + 1, dateTimeKey(appointment));
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-        return true;
-    });
+    RecordFile::forEach<TSchedaAppuntamento>(
+        TSchedaAppuntamento::fileName(), [&](qint64, StoredRecord<TSchedaAppuntamento> record) {
+            // Every field in its column, the notice days and the flag bound again as integers.
+            const TSchedaAppuntamento appointment = record.decode();
+            for (int i = 0; i < TSchedaAppuntamento::FieldCount; ++i) {
+                const QByteArray text = appointment[Field(i)].toUtf8();
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            bindNumber(statement, int(Field::Avviso) + 1, number(appointment[Field::Avviso]));
+            sqlite3_bind_int(statement, int(Field::Ottemperata) + 1, appointment[Field::Ottemperata] == "No" ? 0 : 1);
+            bindNumber(statement, TSchedaAppuntamento::FieldCount + 1, dateTimeKey(appointment));
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+            return true;
+        });
     sqlite3_finalize(statement);
     if (!exec(db, "COMMIT") || !exec(db, "CREATE INDEX Appuntamenti_Ottemperata ON Appuntamenti (Ottemperata)") ||
         !exec(db, "CREATE INDEX Appuntamenti_Agenda ON Appuntamenti (Ottemperata, Quando, Ora, Contatto COLLATE "

@@ -1,6 +1,7 @@
 // Any bytes as a stored record of BRIVANTA_RECORD: every field decodes from
 // its own bytes only, and a decoded record stored again decodes the same.
 #include BRIVANTA_RECORD_HEADER
+#include "storage/StoredRecord.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* record = bytes.data();
 
     const Record decoded = Record::decode(record);
+    const StoredRecord<Record> stored(record);
     for (int i = 0; i < Record::FieldCount; ++i) {
         const auto field = typename Record::Field(i);
         const FieldSpec s = Record::Layout[i];
-        const QByteArrayView raw = Record::raw(record, field);
+        const QByteArrayView raw = stored.stored(field);
         if (raw.data() != record + s.offset + 1 || raw.size() > s.capacity || decoded[field].size() > s.capacity ||
-            Record::load(record, field) != decoded[field])
+            stored.text(field) != decoded[field])
             std::abort();
     }
     if (Record::decode(decoded.encode().constData()).encode() != decoded.encode())

@@ -24,11 +24,11 @@ QDate AgendaGridScreen::calendarDate()
 
 void AgendaGridScreen::FormShow()
 {
-    const bool loaded = loadGrid(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, selection(),
-                                 [](const char* record, GridCells& cells) {
-                                     AppointmentGrid::addCells(record, cells);
-                                     cells.add(AgendaSelection::sortKey(record).view());
-                                 });
+    const bool loaded =
+        loadGrid<TSchedaAppuntamento>(selection(), [](StoredRecord<TSchedaAppuntamento> record, GridCells& cells) {
+            AppointmentGrid::addCells(record, cells);
+            cells.add(AgendaSelection::sortKey(record).view());
+        });
     if (loaded)
         sortGrid(kKeyColumn);
 }

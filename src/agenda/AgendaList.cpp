@@ -9,11 +9,11 @@ ListLines AgendaList::imminentLines(const QDate& today)
 {
     const AgendaSelection::Rule imminent = AgendaSelection::imminent(today);
     ListLines lines;
-    RecordFile::forEach(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, AgendaSelection::unfulfilled,
-                        imminent, [&](qint64 index, const char* record) {
-                            appendLine(lines, index + 1, record);
-                            return true;
-                        });
+    RecordFile::forEach<TSchedaAppuntamento>(TSchedaAppuntamento::fileName(), AgendaSelection::unfulfilled, imminent,
+                                             [&](qint64 index, StoredRecord<TSchedaAppuntamento> record) {
+                                                 appendLine(lines, index + 1, record);
+                                                 return true;
+                                             });
     return lines;
 }
 
@@ -29,12 +29,12 @@ const ListLine::Layout& AgendaList::columns()
     return columns;
 }
 
-void AgendaList::appendLine(ListLines& lines, qint64 position, const char* record)
+void AgendaList::appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaAppuntamento> record)
 {
     using Field = TSchedaAppuntamento::Field;
-    const auto stored = [record](Field field) { return TSchedaAppuntamento::raw(record, field); };
     const AgendaSelection::StoredKey key = AgendaSelection::sortKey(record);
     lines.appendStored(position, columns(),
-                       {key.view(), stored(Field::Data), stored(Field::Ora), stored(Field::Contatto),
-                        stored(Field::Cel), stored(Field::Causale), stored(Field::Importo)});
+                       {key.view(), record.stored(Field::Data), record.stored(Field::Ora),
+                        record.stored(Field::Contatto), record.stored(Field::Cel), record.stored(Field::Causale),
+                        record.stored(Field::Importo)});
 }

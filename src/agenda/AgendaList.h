@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/ListLines.h"
+#include "storage/StoredRecord.h"
+#include "storage/TSchedaAppuntamento.h"
 
 #include <QDate>
 
@@ -16,8 +18,7 @@ ListLines imminentLines(const QDate& today);
 // The columns of the lines: the sort key, date, time, client, mobile number,
 // treatments and amount.
 const ListLine::Layout& columns();
-// Appends the line of one stored appointment (TSchedaAppuntamento::Size bytes),
-// made from its stored fields without decoding the record. It reads only the
-// fields the agenda's sieve hands over (AgendaSelection::unfulfilled).
-void appendLine(ListLines& lines, qint64 position, const char* record);
+// Appends the line of one stored appointment, made from its stored fields without decoding the record. It reads only
+// the fields the agenda's sieve hands over (AgendaSelection::unfulfilled).
+void appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaAppuntamento> record);
 } // namespace AgendaList

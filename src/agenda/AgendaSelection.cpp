@@ -1,20 +1,13 @@
 #include "agenda/AgendaSelection.h"
 
 #include "app/Text.h"
-#include "storage/CountedText.h"
-#include "storage/TSchedaAppuntamento.h"
 
 #include <cstring>
 #include <optional>
 
 namespace {
 using Field = TSchedaAppuntamento::Field;
-
-// A stored field's bytes, trimmed as its text would be.
-QByteArrayView trimmedField(const char* record, Field field)
-{
-    return CountedText::trimmed(TSchedaAppuntamento::raw(record, field));
-}
+using Appointment = StoredRecord<TSchedaAppuntamento>;
 
 // Characters from..from+count-1 (0-based), fewer or none past the end.
 QByteArrayView part(QByteArrayView text, qsizetype from, qsizetype count)
@@ -45,59 +38,54 @@ std::optional<int> wholeNumber(QByteArrayView text)
 }
 } // namespace
 
-const RecordFile::Sieve AgendaSelection::unfulfilled{
-    [](const char* record) { return CountedText::same(trimmedField(record, Field::Ottemperata), "No"); },
-    {TSchedaAppuntamento::spec(Field::Ottemperata), TSchedaAppuntamento::spec(Field::Data),
-     TSchedaAppuntamento::spec(Field::Avviso), TSchedaAppuntamento::spec(Field::OreApp),
-     TSchedaAppuntamento::spec(Field::MinutiApp), TSchedaAppuntamento::spec(Field::Ora),
-     TSchedaAppuntamento::spec(Field::Contatto), TSchedaAppuntamento::spec(Field::Cel),
-     TSchedaAppuntamento::spec(Field::Causale), TSchedaAppuntamento::spec(Field::Importo),
-     TSchedaAppuntamento::spec(Field::Tipologia)}};
+const RecordFile::Sieve<TSchedaAppuntamento> AgendaSelection::unfulfilled{
+    [](Appointment record) { return record.is(Field::Ottemperata, "No"); },
+    {Field::Ottemperata, Field::Data, Field::Avviso, Field::OreApp, Field::MinutiApp, Field::Ora, Field::Contatto,
+     Field::Cel, Field::Causale, Field::Importo, Field::Tipologia}};
 
 AgendaSelection::Rule AgendaSelection::imminent(const QDate& today)
 {
     const qint64 todayNumber = today.toJulianDay();
-    return [todayNumber](const char* record) {
+    return [todayNumber](Appointment record) {
         if (!unfulfilled.passes(record))
             return false;
         // Only digits and "/" make a date, so reading the bytes as Latin-1 is exact here.
-        const QDate date = Text::parseDate(QString::fromLatin1(trimmedField(record, Field::Data)));
+        const QDate date = Text::parseDate(QString::fromLatin1(record.trimmed(Field::Data)));
         if (!date.isValid())
             return false;
-        const std::optional<int> notice = wholeNumber(trimmedField(record, Field::Avviso));
+        const std::optional<int> notice = wholeNumber(record.trimmed(Field::Avviso));
         return notice && date.toJulianDay() - *notice <= todayNumber;
     };
 }
 
 AgendaSelection::Rule AgendaSelection::onDay(const QDate& day)
 {
-    return [selected = Text::formatDate(day).toLatin1()](const char* record) {
-        return CountedText::same(trimmedField(record, Field::Data), selected);
-    };
+    return
+        [selected = Text::formatDate(day).toLatin1()](Appointment record) { return record.is(Field::Data, selected); };
 }
 
 AgendaSelection::Rule AgendaSelection::inMonth(const QDate& day)
 {
-    return [selected = Text::formatDate(day).toLatin1()](const char* record) {
+    return [selected = Text::formatDate(day).toLatin1()](Appointment record) {
         // The selected date is ASCII, so comparing the stored bytes is comparing the texts.
-        const QByteArrayView date = trimmedField(record, Field::Data);
+        const QByteArrayView date = record.trimmed(Field::Data);
         return part(date, 3, 2) == part(selected, 3, 2) && part(date, 6, 4) == part(selected, 6, 4);
     };
 }
 
-AgendaSelection::StoredKey AgendaSelection::sortKey(const char* record)
+AgendaSelection::StoredKey AgendaSelection::sortKey(Appointment record)
 {
-    const QByteArrayView date = trimmedField(record, Field::Data);
+    const QByteArrayView date = record.trimmed(Field::Data);
     StoredKey key;
     for (const QByteArrayView piece : {part(date, 6, 4), part(date, 3, 2), part(date, 0, 2),
-                                       trimmedField(record, Field::OreApp), trimmedField(record, Field::MinutiApp)}) {
+                                       record.trimmed(Field::OreApp), record.trimmed(Field::MinutiApp)}) {
         // At most 4 + 2 + 2 + 2 + 2 bytes; an empty piece may have no data at all.
         if (piece.isEmpty())
             continue;
         std::memcpy(key.bytes + key.size, piece.data(), size_t(piece.size()));
         key.size += piece.size();
     }
-    const QByteArrayView trimmed = CountedText::trimmed(key.view());
+    const QByteArrayView trimmed = Text::trimBytes(key.view());
     std::memmove(key.bytes, trimmed.data(), size_t(trimmed.size()));
     key.size = trimmed.size();
     return key;

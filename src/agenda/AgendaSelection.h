@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/RecordFile.h"
+#include "storage/TSchedaAppuntamento.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -11,8 +12,8 @@
 // decodes only what it needs, the cheapest test first, so that a scan of a
 // large archive stays fast.
 namespace AgendaSelection {
-// Tells whether the stored appointment record (TSchedaAppuntamento::Size bytes) is selected.
-using Rule = RecordFile::Selector;
+// Tells whether a stored appointment is selected.
+using Rule = RecordFile::Selector<TSchedaAppuntamento>;
 
 // Imminent on today: the flag, trimmed, is exactly "No", and the date minus
 // the notice days is today or earlier (no lower bound). A date that is not
@@ -23,7 +24,7 @@ Rule imminent(const QDate& today);
 // imminent ever takes, and few of an archive that has been in use for years.
 // Its fields are those imminent and the agenda's lines read, and the
 // beautician, for the double-booking check and the reminders.
-extern const RecordFile::Sieve unfulfilled;
+extern const RecordFile::Sieve<TSchedaAppuntamento> unfulfilled;
 // The stored date, trimmed, is day as "dd/mm/yyyy" text; any flag.
 Rule onDay(const QDate& day);
 // The stored date's month (characters 4-5) and year (7-10), compared as
@@ -39,5 +40,5 @@ struct StoredKey
     qsizetype size = 0;
     QByteArrayView view() const { return QByteArrayView(bytes, size); }
 };
-StoredKey sortKey(const char* record);
+StoredKey sortKey(StoredRecord<TSchedaAppuntamento> record);
 } // namespace AgendaSelection

@@ -108,15 +108,15 @@ RecordFile::Result<QList<CalendarExport::Event>> CalendarExport::coming(const QD
     const qint64 todayNumber = today.toJulianDay();
     RecordFile::Result<QList<Event>> result;
     QList<Event> events;
-    const auto selects = [todayNumber](const char* record) {
+    const auto selects = [todayNumber](StoredRecord<TSchedaAppuntamento> record) {
         if (!AgendaSelection::unfulfilled.passes(record))
             return false;
-        const QDate date = Text::parseDate(TSchedaAppuntamento::load(record, Field::Data));
+        const QDate date = Text::parseDate(record.text(Field::Data));
         return date.isValid() && date.toJulianDay() >= todayNumber;
     };
-    const RecordFile::Status status = RecordFile::forEach(
-        TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, selects, [&](qint64 index, const char* record) {
-            const TSchedaAppuntamento a = TSchedaAppuntamento::decode(record);
+    const RecordFile::Status status = RecordFile::forEach<TSchedaAppuntamento>(
+        TSchedaAppuntamento::fileName(), selects, [&](qint64 index, StoredRecord<TSchedaAppuntamento> record) {
+            const TSchedaAppuntamento a = record.decode();
             if (!chosen.isEmpty() && a.Tipologia.toCaseFolded() != chosen)
                 return true;
             QTime start;

@@ -3,7 +3,6 @@
 #include "agenda/AgendaSelection.h"
 #include "app/DataFolder.h"
 #include "app/Text.h"
-#include "storage/CountedText.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <QFile>
@@ -14,6 +13,7 @@
 
 namespace {
 using Field = TSchedaAppuntamento::Field;
+using Appointment = StoredRecord<TSchedaAppuntamento>;
 const QLatin1Char kSeparator('\t');
 // Long enough for another workstation to finish writing the small file.
 const int kLockWaitMs = 5000;
@@ -65,15 +65,14 @@ RecordFile::Result<QList<Reminders::Reminder>> Reminders::due(const QList<QDate>
         Reminder reminder;
     };
     QList<Found> found;
-    const auto onTheDays = [&dates](const char* record) {
-        const QByteArrayView date = CountedText::trimmed(TSchedaAppuntamento::raw(record, Field::Data));
+    const auto onTheDays = [&dates](Appointment record) {
         return std::any_of(dates.cbegin(), dates.cend(),
-                           [date](const QByteArray& day) { return CountedText::same(date, day); });
+                           [record](const QByteArray& day) { return record.is(Field::Data, day); });
     };
-    const RecordFile::Status status = RecordFile::forEach(
-        TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, AgendaSelection::unfulfilled, onTheDays,
-        [&](qint64 index, const char* record) {
-            const auto load = [record](Field field) { return TSchedaAppuntamento::load(record, field); };
+    const RecordFile::Status status = RecordFile::forEach<TSchedaAppuntamento>(
+        TSchedaAppuntamento::fileName(), AgendaSelection::unfulfilled, onTheDays,
+        [&](qint64 index, Appointment record) {
+            const auto load = [record](Field field) { return record.text(field); };
             found.append({AgendaSelection::sortKey(record),
                           {index + 1, load(Field::Data), load(Field::Ora), load(Field::Contatto),
                            load(Field::Tipologia), load(Field::Causale), load(Field::Cel)}});

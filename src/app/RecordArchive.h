@@ -8,7 +8,7 @@
 // An archive of Record seen the way the screens see it: by 1-based record
 // position, the identity a card shows and a treatments file carries in its
 // name. The only place where a position becomes the file's 0-based index.
-// Record gives Size, decode and encode.
+// Record is TSchedaCliente, TSchedaAppuntamento or TSchedaTrattamento.
 template <class Record> class RecordArchive
 {
 public:
@@ -18,22 +18,19 @@ public:
 
     static qint64 positionOf(qint64 index) { return index + 1; }
 
-    RecordFile::Result<qint64> count() const { return RecordFile::count(m_fileName, Record::Size); }
+    RecordFile::Result<qint64> count() const { return RecordFile::count<Record>(m_fileName); }
 
     RecordFile::Result<Record> read(qint64 position) const
     {
         if (position < 1)
             return {std::nullopt, QStringLiteral("no record position")};
-        const RecordFile::Result<QByteArray> bytes = RecordFile::read(m_fileName, Record::Size, indexOf(position));
-        if (!bytes)
-            return {std::nullopt, bytes.error};
-        return {Record::decode((*bytes).constData()), {}};
+        return RecordFile::read<Record>(m_fileName, indexOf(position));
     }
 
     // The appended record's position.
     RecordFile::Result<qint64> append(const Record& record) const
     {
-        const RecordFile::Result<qint64> index = RecordFile::append(m_fileName, Record::Size, record.encode());
+        const RecordFile::Result<qint64> index = RecordFile::append<Record>(m_fileName, record);
         if (!index)
             return index;
         return {positionOf(*index), {}};
@@ -43,7 +40,7 @@ public:
     {
         if (position < 1)
             return {QStringLiteral("no record position")};
-        return RecordFile::rewrite(m_fileName, Record::Size, indexOf(position), record.encode());
+        return RecordFile::rewrite<Record>(m_fileName, indexOf(position), record);
     }
 
 private:

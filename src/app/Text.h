@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -7,6 +8,16 @@
 namespace Text {
 // Removes every character of code 32 or less at both ends.
 QString trim(const QString& text);
+// The same for text in a single-byte code page where the bytes of code 32 or
+// less are the characters of code 32 or less (ASCII, Latin-1, Windows-1252).
+inline QByteArrayView trimBytes(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+        bytes.chop(1);
+    return bytes;
+}
 inline bool isBlank(const QString& text)
 {
     return trim(text).isEmpty();

@@ -1,8 +1,6 @@
 #include "appointments/AppointmentGrid.h"
 
 #include "reports/GridRows.h"
-#include "storage/CountedText.h"
-#include "storage/TSchedaAppuntamento.h"
 
 QList<GridColumn> AppointmentGrid::columns(int dateWidth)
 {
@@ -23,11 +21,11 @@ QList<GridColumn> AppointmentGrid::columns(int dateWidth)
     };
 }
 
-void AppointmentGrid::addCells(const char* record, GridCells& cells)
+void AppointmentGrid::addCells(StoredRecord<TSchedaAppuntamento> record, GridCells& cells)
 {
     using Field = TSchedaAppuntamento::Field;
     for (const Field field :
          {Field::Data, Field::Ora, Field::Tipologia, Field::Causale, Field::Dettagli, Field::Contatto, Field::Tel,
           Field::Cel, Field::Email, Field::Luogo, Field::Importo, Field::Ottemperata, Field::Note})
-        cells.add(CountedText::trimmed(TSchedaAppuntamento::raw(record, field)));
+        cells.add(record.trimmed(field));
 }

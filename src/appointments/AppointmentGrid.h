@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/GridColumn.h"
+#include "storage/StoredRecord.h"
+#include "storage/TSchedaAppuntamento.h"
 
 #include <QList>
 
@@ -11,6 +13,6 @@ class GridCells;
 namespace AppointmentGrid {
 // The grids differ only in the width of the date column.
 QList<GridColumn> columns(int dateWidth);
-// Adds the cells of a stored appointment (TSchedaAppuntamento::Size bytes), trimmed.
-void addCells(const char* record, GridCells& cells);
+// Adds the cells of a stored appointment, trimmed.
+void addCells(StoredRecord<TSchedaAppuntamento> record, GridCells& cells);
 } // namespace AppointmentGrid

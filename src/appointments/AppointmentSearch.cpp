@@ -6,12 +6,12 @@
 LoadedLines AppointmentSearch::run(const SearchCriteria& criteria)
 {
     LoadedLines found;
-    const RecordFile::Status status = RecordFile::forEach(
-        TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
-        [&criteria](const char* record) {
-            return criteria.matches([record](int box) { return TSchedaAppuntamento::raw(record, Fields[box]); });
+    const RecordFile::Status status = RecordFile::forEach<TSchedaAppuntamento>(
+        TSchedaAppuntamento::fileName(),
+        [&criteria](StoredRecord<TSchedaAppuntamento> record) {
+            return criteria.matches([record](int box) { return record.stored(Fields[box]); });
         },
-        [&](qint64 index, const char* record) {
+        [&](qint64 index, StoredRecord<TSchedaAppuntamento> record) {
             AppointmentLine::append(found.lines, index + 1, record);
             return true;
         });

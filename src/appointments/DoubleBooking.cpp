@@ -2,7 +2,6 @@
 
 #include "agenda/AgendaSelection.h"
 #include "app/Text.h"
-#include "storage/CountedText.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 namespace {
 using Field = TSchedaAppuntamento::Field;
+using Appointment = StoredRecord<TSchedaAppuntamento>;
 
 // Two digits from "00" up to limit - 1.
 std::optional<int> twoDigits(QByteArrayView text, int limit)
@@ -21,14 +21,19 @@ std::optional<int> twoDigits(QByteArrayView text, int limit)
     return value < limit ? std::optional<int>(value) : std::nullopt;
 }
 
-// Minutes since midnight of an hour and a minute field, both well formed.
+// Minutes since midnight of an hour and a minute, trimmed, both well formed.
 std::optional<int> minuteOfDay(QByteArrayView hours, QByteArrayView minutes)
 {
-    const std::optional<int> h = twoDigits(CountedText::trimmed(hours), 24);
-    const std::optional<int> m = twoDigits(CountedText::trimmed(minutes), 60);
+    const std::optional<int> h = twoDigits(hours, 24);
+    const std::optional<int> m = twoDigits(minutes, 60);
     if (!h || !m)
         return std::nullopt;
     return *h * 60 + *m;
+}
+
+std::optional<int> minuteOfDay(Appointment record)
+{
+    return minuteOfDay(record.trimmed(Field::OreApp), record.trimmed(Field::MinutiApp));
 }
 } // namespace
 
@@ -52,27 +57,21 @@ RecordFile::Result<QList<DoubleBooking::Clash>> DoubleBooking::find(const Bookin
         Clash clash;
     };
     QList<Found> found;
-    const auto near = [&](const char* record) {
-        if (!CountedText::same(CountedText::trimmed(TSchedaAppuntamento::raw(record, Field::Data)), date))
+    const auto near = [&](Appointment record) {
+        if (!record.is(Field::Data, date))
             return false;
-        const std::optional<int> minute = minuteOfDay(TSchedaAppuntamento::raw(record, Field::OreApp),
-                                                      TSchedaAppuntamento::raw(record, Field::MinutiApp));
+        const std::optional<int> minute = minuteOfDay(record);
         return minute && std::abs(*minute - *start) < windowMinutes;
     };
-    const RecordFile::Status status =
-        RecordFile::forEach(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, AgendaSelection::unfulfilled,
-                            near, [&](qint64 index, const char* record) {
-                                if (index + 1 == booking.position ||
-                                    TSchedaAppuntamento::load(record, Field::Tipologia).toCaseFolded() != beautician)
-                                    return true;
-                                const int minute = *minuteOfDay(TSchedaAppuntamento::raw(record, Field::OreApp),
-                                                                TSchedaAppuntamento::raw(record, Field::MinutiApp));
-                                found.append({minute,
-                                              {index + 1, TSchedaAppuntamento::load(record, Field::Ora),
-                                               TSchedaAppuntamento::load(record, Field::Contatto),
-                                               TSchedaAppuntamento::load(record, Field::Causale)}});
-                                return true;
-                            });
+    const RecordFile::Status status = RecordFile::forEach<TSchedaAppuntamento>(
+        TSchedaAppuntamento::fileName(), AgendaSelection::unfulfilled, near, [&](qint64 index, Appointment record) {
+            if (index + 1 == booking.position || record.text(Field::Tipologia).toCaseFolded() != beautician)
+                return true;
+            found.append(
+                {*minuteOfDay(record),
+                 {index + 1, record.text(Field::Ora), record.text(Field::Contatto), record.text(Field::Causale)}});
+            return true;
+        });
     if (!status) {
         result.value.reset();
         result.error = status.error;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/ListLines.h"
+#include "storage/StoredRecord.h"
+#include "storage/TSchedaAppuntamento.h"
 
 #include <QDate>
 #include <QString>
@@ -15,9 +17,8 @@ enum class Kind {
     Expired,   // flag "No" and a date strictly before today
 };
 
-// record points at a stored appointment. An expired list leaves out a record
-// whose date is not a "dd/mm/yyyy" date.
-bool takes(Kind kind, const char* record, const QDate& today);
+// An expired list leaves out a record whose date is not a "dd/mm/yyyy" date.
+bool takes(Kind kind, StoredRecord<TSchedaAppuntamento> record, const QDate& today);
 
 // Reads the appointment archive once and lists what the kind takes.
 LoadedLines load(Kind kind, const QDate& today);

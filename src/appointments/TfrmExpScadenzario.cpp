@@ -14,5 +14,5 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget* parent) : GridScreen(parent)
 
 void TfrmExpScadenzario::FormShow()
 {
-    loadGrid(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size, nullptr, AppointmentGrid::addCells);
+    loadGrid<TSchedaAppuntamento>(nullptr, AppointmentGrid::addCells);
 }

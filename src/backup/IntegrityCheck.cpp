@@ -2,6 +2,7 @@
 
 #include "access/PasswordStore.h"
 #include "backup/Manifest.h"
+#include "storage/StoredRecord.h"
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
 #include "storage/TSchedaTrattamento.h"
@@ -22,23 +23,44 @@ bool isTreatmentsFile(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-struct Layout
+// The records of the file at path, each field's length byte within the field.
+template <class Record> QList<Damage> checkRecords(const QString& path, const QString& name)
 {
-    const FieldSpec* fields;
-    int count;
-};
-
-Layout layoutOf(const QString& name)
-{
-    if (name == TSchedaCliente::fileName())
-        return {TSchedaCliente::Layout, TSchedaCliente::FieldCount};
-    if (name == TSchedaAppuntamento::fileName())
-        return {TSchedaAppuntamento::Layout, TSchedaAppuntamento::FieldCount};
-    if (isTreatmentsFile(name))
-        return {TSchedaTrattamento::Layout, TSchedaTrattamento::FieldCount};
-    return {nullptr, 0};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{name, 0, QStringLiteral("non si legge")}};
+    QList<Damage> damages;
+    const qint64 size = file.size();
+    const qint64 records = size / Record::Size;
+    std::vector<char> chunk(size_t(kChunkRecords * Record::Size));
+    for (qint64 first = 0; first < records; first += kChunkRecords) {
+        const qint64 n = qMin(kChunkRecords, records - first);
+        if (file.read(chunk.data(), n * Record::Size) != n * Record::Size) {
+            damages.append({name, first + 1, QStringLiteral("non si legge")});
+            return damages;
+        }
+        for (qint64 r = 0; r < n; ++r) {
+            const StoredRecord<Record> record(chunk.data() + r * Record::Size);
+            for (int f = 0; f < Record::FieldCount; ++f) {
+                const FieldSpec spec = Record::Layout[f];
+                const int length = record.declaredLength(typename Record::Field(f));
+                if (length > spec.capacity)
+                    damages.append({name, first + r + 1,
+                                    QStringLiteral("il campo %1 (byte %2) dichiara %3 caratteri, ne può contenere %4")
+                                        .arg(f + 1)
+                                        .arg(spec.offset)
+                                        .arg(length)
+                                        .arg(spec.capacity)});
+            }
+        }
+    }
+    if (const qint64 rest = size - records * Record::Size; rest > 0)
+        damages.append({name, records + 1,
+                        QStringLiteral("frammento di %1 byte dopo l'ultima scheda intera (schede da %2 byte)")
+                            .arg(rest)
+                            .arg(Record::Size)});
+    return damages;
 }
-
 } // namespace
 
 QList<Damage> IntegrityCheck::checkManifest(const QString& folder)
@@ -87,41 +109,13 @@ int IntegrityCheck::recordSizeOf(const QString& name)
 
 QList<Damage> IntegrityCheck::checkRecordFile(const QString& path, const QString& name)
 {
-    const int recordSize = recordSizeOf(name);
-    const Layout layout = layoutOf(name);
-    QFile file(path);
-    if (recordSize == 0 || !file.open(QIODevice::ReadOnly))
-        return {{name, 0, QStringLiteral("non si legge")}};
-    QList<Damage> damages;
-    const qint64 size = file.size();
-    const qint64 records = size / recordSize;
-    std::vector<char> chunk(size_t(kChunkRecords * recordSize));
-    for (qint64 first = 0; first < records; first += kChunkRecords) {
-        const qint64 n = qMin(kChunkRecords, records - first);
-        if (file.read(chunk.data(), n * recordSize) != n * recordSize) {
-            damages.append({name, first + 1, QStringLiteral("non si legge")});
-            return damages;
-        }
-        for (qint64 r = 0; r < n; ++r) {
-            const char* record = chunk.data() + r * recordSize;
-            for (int f = 0; f < layout.count; ++f) {
-                const int length = static_cast<unsigned char>(record[layout.fields[f].offset]);
-                if (length > layout.fields[f].capacity)
-                    damages.append({name, first + r + 1,
-                                    QStringLiteral("il campo %1 (byte %2) dichiara %3 caratteri, ne può contenere %4")
-                                        .arg(f + 1)
-                                        .arg(layout.fields[f].offset)
-                                        .arg(length)
-                                        .arg(layout.fields[f].capacity)});
-            }
-        }
-    }
-    if (const qint64 rest = size - records * recordSize; rest > 0)
-        damages.append({name, records + 1,
-                        QStringLiteral("frammento di %1 byte dopo l'ultima scheda intera (schede da %2 byte)")
-                            .arg(rest)
-                            .arg(recordSize)});
-    return damages;
+    if (name == TSchedaCliente::fileName())
+        return checkRecords<TSchedaCliente>(path, name);
+    if (name == TSchedaAppuntamento::fileName())
+        return checkRecords<TSchedaAppuntamento>(path, name);
+    if (isTreatmentsFile(name))
+        return checkRecords<TSchedaTrattamento>(path, name);
+    return {{name, 0, QStringLiteral("non si legge")}};
 }
 
 QList<Damage> IntegrityCheck::checkFolder(const QString& folder, bool isBackup)

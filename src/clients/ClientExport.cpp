@@ -1,8 +1,6 @@
 #include "clients/ClientExport.h"
 
 #include "reports/GridRows.h"
-#include "storage/CountedText.h"
-#include "storage/TSchedaCliente.h"
 
 QList<GridColumn> ClientExport::columns()
 {
@@ -36,14 +34,14 @@ QList<GridColumn> ClientExport::columns()
     };
 }
 
-void ClientExport::addCells(const char* record, GridCells& cells)
+void ClientExport::addCells(StoredRecord<TSchedaCliente> record, GridCells& cells)
 {
     using Field = TSchedaCliente::Field;
-    const auto add = [&](Field field) { cells.add(CountedText::trimmed(TSchedaCliente::raw(record, field))); };
+    const auto add = [&](Field field) { cells.add(record.trimmed(field)); };
     const auto addJoined = [&](Field town, Field province) {
         add(town);
         cells.extend(" ");
-        cells.extend(CountedText::trimmed(TSchedaCliente::raw(record, province)));
+        cells.extend(record.trimmed(province));
     };
     add(Field::Cliente);
     add(Field::DataNasc);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/GridColumn.h"
+#include "storage/StoredRecord.h"
+#include "storage/TSchedaCliente.h"
 
 #include <QList>
 
@@ -11,8 +13,8 @@ class GridCells;
 // the postcode, the recontact flag and the attachments are left out.
 namespace ClientExport {
 QList<GridColumn> columns();
-// Adds the 25 cells of a stored client (TSchedaCliente::Size bytes), trimmed.
+// Adds the 25 cells of a stored client, trimmed.
 // The towns are joined to their provinces by one space, so an empty province
 // leaves a trailing space in the grid (the spreadsheet file trims every cell).
-void addCells(const char* record, GridCells& cells);
+void addCells(StoredRecord<TSchedaCliente> record, GridCells& cells);
 } // namespace ClientExport

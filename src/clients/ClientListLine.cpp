@@ -2,12 +2,11 @@
 
 using Field = TSchedaCliente::Field;
 
-void ClientListLine::append(ListLines& lines, qint64 position, const char* record, Field last)
+void ClientListLine::append(ListLines& lines, qint64 position, StoredRecord<TSchedaCliente> record, Field last)
 {
     static const ListLine::Layout columns{
         {"", 26}, {"  Tel. ", 15}, {"  ", 25}, {"  Prod. ", 30}, {"  ", ListLine::Unpadded}};
-    const auto field = [record](Field f) { return TSchedaCliente::raw(record, f); };
     lines.appendStored(position, columns,
-                       {field(Field::Cliente), field(Field::Recapito), field(Field::Occupazione),
-                        field(Field::Prodotti), field(last)});
+                       {record.stored(Field::Cliente), record.stored(Field::Recapito),
+                        record.stored(Field::Occupazione), record.stored(Field::Prodotti), record.stored(last)});
 }

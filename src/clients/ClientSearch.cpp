@@ -3,7 +3,7 @@
 #include "clients/ClientListLine.h"
 #include "storage/RecordFile.h"
 
-void ClientSearch::appendLine(ListLines& lines, qint64 position, const char* record)
+void ClientSearch::appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaCliente> record)
 {
     ClientListLine::append(lines, position, record, Field::Note);
 }
@@ -11,12 +11,12 @@ void ClientSearch::appendLine(ListLines& lines, qint64 position, const char* rec
 LoadedLines ClientSearch::run(const SearchCriteria& criteria)
 {
     LoadedLines found;
-    const RecordFile::Status status = RecordFile::forEach(
-        TSchedaCliente::fileName(), TSchedaCliente::Size,
-        [&criteria](const char* record) {
-            return criteria.matches([record](int box) { return TSchedaCliente::raw(record, Fields[box]); });
+    const RecordFile::Status status = RecordFile::forEach<TSchedaCliente>(
+        TSchedaCliente::fileName(),
+        [&criteria](StoredRecord<TSchedaCliente> record) {
+            return criteria.matches([record](int box) { return record.stored(Fields[box]); });
         },
-        [&](qint64 index, const char* record) {
+        [&](qint64 index, StoredRecord<TSchedaCliente> record) {
             appendLine(found.lines, index + 1, record);
             return true;
         });

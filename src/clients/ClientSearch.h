@@ -2,6 +2,7 @@
 
 #include "reports/ListLines.h"
 #include "reports/SearchCriteria.h"
+#include "storage/StoredRecord.h"
 #include "storage/TSchedaCliente.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ constexpr Field Fields[] = {Field::Cliente,     Field::ComuneRes, Field::Partita
 constexpr int BoxCount = int(std::size(Fields));
 
 // A found client's line ends with its notes.
-void appendLine(ListLines& lines, qint64 position, const char* record);
+void appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaCliente> record);
 
 // Reads the client archive once and lists every client the criteria (one text
 // per box, in the order of Fields) match.

@@ -1,19 +1,17 @@
 #include "clients/Recontact.h"
 
 #include "clients/ClientListLine.h"
-#include "storage/CountedText.h"
 #include "storage/RecordFile.h"
-#include "storage/TSchedaCliente.h"
 
 using Field = TSchedaCliente::Field;
 
-bool Recontact::takes(const char* record)
+bool Recontact::takes(StoredRecord<TSchedaCliente> record)
 {
     // "S\xEC" is "S\u00EC" in the archives' code page.
-    return CountedText::same(CountedText::trimmed(TSchedaCliente::raw(record, Field::Ricontatta)), "S\xEC");
+    return record.is(Field::Ricontatta, "S\xEC");
 }
 
-void Recontact::appendLine(ListLines& lines, qint64 position, const char* record)
+void Recontact::appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaCliente> record)
 {
     ClientListLine::append(lines, position, record, Field::Questioni);
 }
@@ -21,11 +19,11 @@ void Recontact::appendLine(ListLines& lines, qint64 position, const char* record
 LoadedLines Recontact::load()
 {
     LoadedLines loaded;
-    const RecordFile::Status status = RecordFile::forEach(TSchedaCliente::fileName(), TSchedaCliente::Size, takes,
-                                                          [&](qint64 index, const char* record) {
-                                                              appendLine(loaded.lines, index + 1, record);
-                                                              return true;
-                                                          });
+    const RecordFile::Status status = RecordFile::forEach<TSchedaCliente>(
+        TSchedaCliente::fileName(), takes, [&](qint64 index, StoredRecord<TSchedaCliente> record) {
+            appendLine(loaded.lines, index + 1, record);
+            return true;
+        });
     loaded.error = status.error;
     return loaded;
 }

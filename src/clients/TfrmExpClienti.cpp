@@ -14,5 +14,5 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : GridScreen(parent)
 
 void TfrmExpClienti::FormShow()
 {
-    loadGrid(TSchedaCliente::fileName(), TSchedaCliente::Size, nullptr, ClientExport::addCells);
+    loadGrid<TSchedaCliente>(nullptr, ClientExport::addCells);
 }

@@ -41,8 +41,8 @@ Treatments::History Treatments::load(const QString& fileName)
         return history;
     }
     const RecordFile::Status status =
-        RecordFile::forEach(fileName, TSchedaTrattamento::Size, [&](qint64 index, const char* record) {
-            const TSchedaTrattamento scheda = TSchedaTrattamento::decode(record);
+        RecordFile::forEach<TSchedaTrattamento>(fileName, [&](qint64 index, StoredRecord<TSchedaTrattamento> record) {
+            const TSchedaTrattamento scheda = record.decode();
             if (scheda.Importo.isEmpty())
                 return true;
             history.lines.append(listLine(scheda), index + 1);
@@ -70,8 +70,8 @@ Treatments::Match Treatments::findLast(const QString& fileName, const QString& l
     }
     const QString wanted = Text::trim(line);
     const RecordFile::Status status =
-        RecordFile::forEach(fileName, TSchedaTrattamento::Size, [&](qint64 index, const char* record) {
-            TSchedaTrattamento scheda = TSchedaTrattamento::decode(record);
+        RecordFile::forEach<TSchedaTrattamento>(fileName, [&](qint64 index, StoredRecord<TSchedaTrattamento> record) {
+            TSchedaTrattamento scheda = record.decode();
             if (Text::trim(listLine(scheda)) == wanted) {
                 match.position = index + 1;
                 match.scheda = std::move(scheda);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 
 QString AsciiCase::lowered(QStringView text)
 {
@@ -112,27 +113,15 @@ const FoldedPlaces& foldedPlaces()
 int AsciiCase::compareFolded(QByteArrayView a, QByteArrayView b)
 {
     // Tied lines of a sorted list share long runs of identical bytes (the
-    // same day and time, the same client): those are passed over eight at a
-    // time, and only where the bytes differ are their characters compared.
+    // same day and time, the same client): only where the bytes differ are
+    // their characters compared.
     const unsigned char* const place = foldedPlaces().place;
-    const qsizetype common = qMin(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < common) {
-        for (quint64 x, y; i + 8 <= common; i += 8) {
-            std::memcpy(&x, a.data() + i, 8);
-            std::memcpy(&y, b.data() + i, 8);
-            if (x != y)
-                break;
-        }
-        while (i < common && a[i] == b[i])
-            ++i;
-        if (i == common)
-            break;
-        const unsigned char pa = place[static_cast<unsigned char>(a[i])];
-        const unsigned char pb = place[static_cast<unsigned char>(b[i])];
-        if (pa != pb)
-            return pa < pb ? -1 : 1;
-        ++i;
+    for (auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end()); x != a.end() && y != b.end();
+         std::tie(x, y) = std::mismatch(x + 1, a.end(), y + 1, b.end())) {
+        const unsigned char px = place[static_cast<unsigned char>(*x)];
+        const unsigned char py = place[static_cast<unsigned char>(*y)];
+        if (px != py)
+            return px < py ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }

@@ -7,7 +7,6 @@
 #include "app/TMisc.h"
 #include "reports/GridModel.h"
 #include "reports/SpreadsheetDocument.h"
-#include "storage/RecordFile.h"
 
 #include <QHeaderView>
 #include <charconv>
@@ -68,29 +67,22 @@ void GridScreen::setUpGrid(Layout layout)
     Conventions::clearsHint(grdRecords->viewport(), panInfo);
 }
 
-bool GridScreen::loadGrid(const QString& archive, int recordSize, const RecordFile::Selector& selects,
-                          const CellsOf& cellsOf)
+int GridScreen::columnCount() const
 {
-    GridRows rows(m_model->columnCount());
-    // Whether the archive has any record, taken or not.
-    bool any = false;
-    const auto noting = [&any, &selects](const char* record) {
-        any = true;
-        return !selects || selects(record);
-    };
-    GridCells cells;
-    const RecordFile::Status status = RecordFile::forEach(archive, recordSize, noting, [&](qint64, const char* record) {
-        cells.clear();
-        char number[24];
-        const auto written = std::to_chars(std::begin(number), std::end(number), rows.size() + 1);
-        cells.add(QByteArrayView(number, written.ptr - number));
-        cellsOf(record, cells);
-        rows.append(cells);
-        return true;
-    });
-    if (any)
-        m_model->setRows(std::move(rows));
-    return any && status.ok();
+    return m_model->columnCount();
+}
+
+void GridScreen::startRow(GridCells& cells, qint64 number)
+{
+    cells.clear();
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    cells.add(QByteArrayView(digits, written.ptr - digits));
+}
+
+void GridScreen::showRows(GridRows rows)
+{
+    m_model->setRows(std::move(rows));
 }
 
 void GridScreen::sortGrid(int column)

@@ -1,7 +1,7 @@
 #include "reports/ListLines.h"
 
+#include "app/Text.h"
 #include "reports/ListSort.h"
-#include "storage/CountedText.h"
 #include "storage/Cp1252.h"
 
 #include <cstring>
@@ -42,7 +42,11 @@ const char* takeLength(const char* in, qsizetype* length)
 
 // The pieces of a line are mostly a few bytes long, and a list of a million
 // lines has a dozen of them in each: copied and padded here with a few wide
-// moves, rather than with a library call for every piece.
+// moves, rather than with a library call for every piece. The benchmark's
+// status/fulfilled/100k row (whose screen row is held to twice the plain
+// read) needs them: 26-29 ms of CPU with these, 33-35 ms with memcpy and
+// memset for every piece; search/clients/no-criteria/10k, 6.0-6.3 ms
+// against 7.0-8.2 ms.
 struct Block
 {
     char bytes[16];
@@ -126,7 +130,7 @@ void ListLines::appendPieces(qint64 position, const ListLine::Layout& layout,
     qsizetype lineLength = 0;
     auto column = layout.begin();
     for (const QByteArrayView piece : pieces) {
-        QByteArrayView text = trim ? CountedText::trimmed(piece) : piece;
+        QByteArrayView text = trim ? Text::trimBytes(piece) : piece;
         if (column->width != ListLine::Unpadded && text.size() > column->width)
             text.truncate(column->width);
         out = putLength(out, text.size());

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/Text.h"
 #include "reports/AsciiCase.h"
-#include "storage/CountedText.h"
 
 #include <QList>
 #include <QString>
@@ -24,13 +24,13 @@ public:
     int filledCount() const { return int(m_filled.size()); }
 
     // fieldOf(box) gives the stored bytes of the record's field searched by the
-    // box at that index (for example TSchedaCliente::raw); it is asked only for
-    // filled boxes. The fields are matched as stored, without decoding them.
+    // box at that index (StoredRecord::stored); it is asked only for filled
+    // boxes. The fields are matched as stored, without decoding them.
     template <class FieldOf> bool matches(FieldOf&& fieldOf) const
     {
         for (const Filled& criterion : m_filled)
             if (!criterion.stored ||
-                !AsciiCase::contains(CountedText::trimmed(fieldOf(criterion.box)), QByteArrayView(*criterion.stored)))
+                !AsciiCase::contains(Text::trimBytes(fieldOf(criterion.box)), QByteArrayView(*criterion.stored)))
                 return false;
         return true;
     }

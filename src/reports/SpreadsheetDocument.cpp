@@ -1,7 +1,7 @@
 #include "reports/SpreadsheetDocument.h"
 
+#include "app/Text.h"
 #include "reports/GridRows.h"
-#include "storage/CountedText.h"
 #include "storage/Cp1252.h"
 
 #include <QSaveFile>
@@ -102,7 +102,7 @@ bool SpreadsheetDocument::write(QIODevice& device, const QString& sheetName, con
         out.append("<tr>");
         for (int c = 1; c <= columns.size(); ++c) {
             out.append(kDataCellOpen);
-            appendEscaped(out, CountedText::trimmed(rows.stored(r, c)));
+            appendEscaped(out, Text::trimBytes(rows.stored(r, c)));
             out.append(kCellClose);
         }
         out.append("</tr>");

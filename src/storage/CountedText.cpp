@@ -15,7 +15,7 @@ void CountedText::store(char* field, int capacity, const QString& text)
             c = QLatin1Char(' ');
     // Trimmed again once converted: a character may become a blank only then
     // (an en space, U+2002, is 0x20 in Windows-1252).
-    QByteArray bytes = trimmed(Cp1252::encode(Text::trim(clean).left(255))).toByteArray();
+    QByteArray bytes = Text::trimBytes(Cp1252::encode(Text::trim(clean).left(255))).toByteArray();
     // A best-fit replacement may be several bytes, so the cut is made on the bytes.
     bytes.truncate(qMin(capacity, 255));
     const qsizetype length = bytes.size();

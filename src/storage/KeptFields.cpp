@@ -34,7 +34,7 @@ bool KeptFields::current(const QString& path, int recordSize) const
     return path == m_path && recordSize == m_recordSize && m_stamp.writes == ArchiveFile::writes();
 }
 
-bool KeptFields::add(const RecordFile::Sieve& sieve, qint64 index, const char* record)
+bool KeptFields::add(const RecordFile::ByteSieve& sieve, qint64 index, const char* record)
 {
     size_t at = m_fields.size();
     size_t length = 0;
@@ -56,8 +56,8 @@ bool KeptFields::add(const RecordFile::Sieve& sieve, qint64 index, const char* r
     return true;
 }
 
-RecordFile::Status KeptFields::scan(const RecordFile::Sieve& sieve, const RecordFile::Selector& selects,
-                                    const RecordFile::Visitor& visit) const
+RecordFile::Status KeptFields::scan(const RecordFile::ByteSieve& sieve, const RecordFile::ByteSelector& selects,
+                                    const RecordFile::ByteVisitor& visit) const
 {
     std::vector<char> passed(static_cast<size_t>(m_recordSize), 0);
     const char* fields = m_fields.data();
@@ -73,7 +73,7 @@ RecordFile::Status KeptFields::scan(const RecordFile::Sieve& sieve, const Record
     return {};
 }
 
-void KeptFields::handOver(const RecordFile::Sieve& sieve, const char* record, char* passed)
+void KeptFields::handOver(const RecordFile::ByteSieve& sieve, const char* record, char* passed)
 {
     for (const FieldSpec& f : sieve.fields)
         putField(passed + f.offset, CountedText::bytes(record + f.offset, f.capacity));

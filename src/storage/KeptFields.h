@@ -8,7 +8,7 @@
 
 // What a sieve passed in one archive, as the archive was when it passed them:
 // where each record was and the sieve's fields of it, each as its length byte
-// and its meaningful bytes. The sieve owns it (RecordFile::Sieve::kept). It
+// and its meaningful bytes. The sieve owns it (RecordFile::ByteSieve::kept). It
 // holds while its stamp does: the archive's stamp (which file, its size and
 // times) and this process's count of writes, so that this program's own
 // writes drop it however coarse the file system's times.
@@ -29,15 +29,15 @@ public:
     bool current(const QString& path, int recordSize) const;
     // Keeps the sieve's fields of the record at index; false, keeping nothing
     // at all, once all of them would take too much memory.
-    bool add(const RecordFile::Sieve& sieve, qint64 index, const char* record);
+    bool add(const RecordFile::ByteSieve& sieve, qint64 index, const char* record);
     qint64 records() const { return qint64(m_indexes.size()); }
     // The records kept, each handed over as it was when the sieve passed it.
-    RecordFile::Status scan(const RecordFile::Sieve& sieve, const RecordFile::Selector& selects,
-                            const RecordFile::Visitor& visit) const;
+    RecordFile::Status scan(const RecordFile::ByteSieve& sieve, const RecordFile::ByteSelector& selects,
+                            const RecordFile::ByteVisitor& visit) const;
 
     // The sieve's fields of a stored record, written into passed where they
     // lie; passed holds nothing but the sieve's fields of the record before.
-    static void handOver(const RecordFile::Sieve& sieve, const char* record, char* passed);
+    static void handOver(const RecordFile::ByteSieve& sieve, const char* record, char* passed);
 
     // All one sieve keeps: enough for the unticked appointments of a million.
     static constexpr qint64 MaxBytes = 16 << 20;

@@ -26,10 +26,4 @@ template <class Record> Record decode(const char* bytes, const Members<Record>& 
         record.*members[i] = CountedText::load(bytes + Record::Layout[i].offset, Record::Layout[i].capacity);
     return record;
 }
-
-template <class Record> QString load(const char* bytes, typename Record::Field field)
-{
-    const FieldSpec s = Record::spec(field);
-    return CountedText::load(bytes + s.offset, s.capacity);
-}
 } // namespace RecordCodec

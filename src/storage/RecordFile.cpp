@@ -91,15 +91,15 @@ RecordFile::Status RecordFile::rewrite(const QString& fileName, int recordSize, 
     return {file.rewrite(index, record)};
 }
 
-RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Visitor& visit)
+RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteVisitor& visit)
 {
     return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) {
         return RecordScanner::scan(file.handle(), recordSize, total, around(everyRecord), around(std::cref(visit)));
     });
 }
 
-RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Selector& selects,
-                                       const Visitor& visit)
+RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteSelector& selects,
+                                       const ByteVisitor& visit)
 {
     if (!selects)
         return forEach(fileName, recordSize, visit);
@@ -110,8 +110,8 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
     });
 }
 
-RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const Sieve& sieve,
-                                       const Selector& selects, const Visitor& visit)
+RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteSieve& sieve,
+                                       const ByteSelector& selects, const ByteVisitor& visit)
 {
     return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) -> Status {
         // Where times are coarse or cached (network and FUSE folders) an
@@ -150,7 +150,7 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
     });
 }
 
-qint64 RecordFile::keptForTests(const QString& fileName, int recordSize, const Sieve& sieve)
+qint64 RecordFile::keptForTests(const QString& fileName, int recordSize, const ByteSieve& sieve)
 {
     const std::shared_ptr<const KeptFields>& kept = sieve.kept;
     return kept && kept->current(DataFolder::filePath(fileName), recordSize) ? kept->records() : -1;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "storage/FieldSpec.h"
+#include "storage/StoredRecord.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,16 +50,40 @@ Result<qint64> append(const QString& fileName, int recordSize, const QByteArray&
 // Rewrites the record at the 0-based index (index < count).
 Status rewrite(const QString& fileName, int recordSize, qint64 index, const QByteArray& record);
 
+// The same for an archive of Record (TSchedaCliente, TSchedaAppuntamento,
+// TSchedaTrattamento), its records decoded and encoded here.
+template <class Record> Result<qint64> count(const QString& fileName)
+{
+    return count(fileName, Record::Size);
+}
+template <class Record> Result<Record> read(const QString& fileName, qint64 index)
+{
+    const Result<QByteArray> bytes = read(fileName, Record::Size, index);
+    if (!bytes)
+        return {std::nullopt, bytes.error};
+    return {Record::decode((*bytes).constData()), {}};
+}
+template <class Record> Result<qint64> append(const QString& fileName, const Record& record)
+{
+    return append(fileName, Record::Size, record.encode());
+}
+template <class Record> Status rewrite(const QString& fileName, qint64 index, const Record& record)
+{
+    return rewrite(fileName, Record::Size, index, record.encode());
+}
+
+// The scans below, first over a record's bytes (for the storage itself) and
+// then over a typed record (for everyone else).
+
 // Reads every whole record in file order and hands each one to visit (its
 // 0-based index and its recordSize bytes, valid only during the call). visit
 // returns false to stop early.
-using Visitor = std::function<bool(qint64 index, const char* record)>;
-Status forEach(const QString& fileName, int recordSize, const Visitor& visit);
+using ByteVisitor = std::function<bool(qint64 index, const char* record)>;
+Status forEach(const QString& fileName, int recordSize, const ByteVisitor& visit);
 // The same for the records selects takes. selects only reads the record it is
-// given (it may be the file's own cached page) and keeps nothing of it; most
-// records of a large archive go no further.
-using Selector = std::function<bool(const char* record)>;
-Status forEach(const QString& fileName, int recordSize, const Selector& selects, const Visitor& visit);
+// given and keeps nothing of it; most records of a large archive go no further.
+using ByteSelector = std::function<bool(const char* record)>;
+Status forEach(const QString& fileName, int recordSize, const ByteSelector& selects, const ByteVisitor& visit);
 
 // A test of a stored record's bytes alone that most records of a large
 // archive fail, an unticked flag say, and the counted text fields that the
@@ -72,15 +98,66 @@ Status forEach(const QString& fileName, int recordSize, const Selector& selects,
 // during the scan or just before it, or when the fields passed would take
 // too much memory.
 // A sieve is one object for the whole run, and keeps what it found itself.
-struct Sieve
+struct ByteSieve
 {
-    bool (*passes)(const char* record);
+    std::function<bool(const char* record)> passes;
     std::vector<FieldSpec> fields;
     // What the last whole scan through the sieve passed, while it holds.
     mutable std::shared_ptr<const KeptFields> kept = {};
 };
-Status forEach(const QString& fileName, int recordSize, const Sieve& sieve, const Selector& selects,
-               const Visitor& visit);
+Status forEach(const QString& fileName, int recordSize, const ByteSieve& sieve, const ByteSelector& selects,
+               const ByteVisitor& visit);
+
+// The scans of an archive of Record, each record handed over as a view of its
+// fields; as above otherwise.
+template <class Record> using Visitor = std::function<bool(qint64 index, StoredRecord<Record> record)>;
+template <class Record> using Selector = std::function<bool(StoredRecord<Record> record)>;
+
+template <class Record> struct Sieve
+{
+    using Passes = bool (*)(StoredRecord<Record> record);
+    using Field = typename Record::Field;
+
+    Sieve(Passes test, std::initializer_list<Field> fields)
+        : passes(test), bytes{[test](const char* record) { return test(StoredRecord<Record>(record)); }, {}}
+    {
+        for (const Field field : fields)
+            bytes.fields.push_back(Record::spec(field));
+    }
+
+    const Passes passes;
+    // The same sieve over the stored bytes, with what it keeps.
+    ByteSieve bytes;
+};
+
+namespace Detail {
+template <class Record> ByteVisitor bytesOf(const Visitor<Record>& visit)
+{
+    return [&visit](qint64 index, const char* record) { return visit(index, StoredRecord<Record>(record)); };
+}
+template <class Record> ByteSelector bytesOf(const Selector<Record>& selects)
+{
+    if (!selects)
+        return {};
+    return [&selects](const char* record) { return selects(StoredRecord<Record>(record)); };
+}
+} // namespace Detail
+
+template <class Record> Status forEach(const QString& fileName, const Visitor<Record>& visit)
+{
+    return forEach(fileName, Record::Size, Detail::bytesOf(visit));
+}
+template <class Record>
+Status forEach(const QString& fileName, const Selector<Record>& selects, const Visitor<Record>& visit)
+{
+    return forEach(fileName, Record::Size, Detail::bytesOf(selects), Detail::bytesOf(visit));
+}
+template <class Record>
+Status forEach(const QString& fileName, const Sieve<Record>& sieve, const Selector<Record>& selects,
+               const Visitor<Record>& visit)
+{
+    return forEach(fileName, Record::Size, sieve.bytes, Detail::bytesOf(selects), Detail::bytesOf(visit));
+}
 
 // What the user should hear of, once, though no action failed: another
 // host's lock file taken over, a journal that no longer matched its archive
@@ -102,6 +179,10 @@ constexpr int SettledAfterMs = 3000;
 void setSettledAfterForTests(int milliseconds);
 // Test seam: how many records are kept for the file and the sieve, or -1
 // when none are.
-qint64 keptForTests(const QString& fileName, int recordSize, const Sieve& sieve);
+qint64 keptForTests(const QString& fileName, int recordSize, const ByteSieve& sieve);
+template <class Record> qint64 keptForTests(const QString& fileName, const Sieve<Record>& sieve)
+{
+    return keptForTests(fileName, Record::Size, sieve.bytes);
+}
 void resetForTests();
 } // namespace RecordFile

@@ -32,8 +32,3 @@ TSchedaAppuntamento TSchedaAppuntamento::decode(const char* record)
 {
     return RecordCodec::decode<TSchedaAppuntamento>(record, kMembers);
 }
-
-QString TSchedaAppuntamento::load(const char* record, Field field)
-{
-    return RecordCodec::load<TSchedaAppuntamento>(record, field);
-}

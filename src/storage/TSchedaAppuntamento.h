@@ -1,10 +1,8 @@
 #pragma once
 
-#include "storage/CountedText.h"
 #include "storage/FieldSpec.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 // The appointment record of "Archivio_Appuntamenti.pro".
@@ -78,11 +76,4 @@ struct TSchedaAppuntamento
     QByteArray encode() const;
     // record points at Size bytes.
     static TSchedaAppuntamento decode(const char* record);
-    // One field of a stored record, decoded and trimmed, without decoding the rest.
-    static QString load(const char* record, Field field);
-    // One field's meaningful bytes, undecoded and untrimmed.
-    static QByteArrayView raw(const char* record, Field field)
-    {
-        return CountedText::bytes(record + spec(field).offset, spec(field).capacity);
-    }
 };

@@ -35,8 +35,3 @@ TSchedaCliente TSchedaCliente::decode(const char* record)
 {
     return RecordCodec::decode<TSchedaCliente>(record, kMembers);
 }
-
-QString TSchedaCliente::load(const char* record, Field field)
-{
-    return RecordCodec::load<TSchedaCliente>(record, field);
-}

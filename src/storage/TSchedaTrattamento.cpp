@@ -33,8 +33,3 @@ TSchedaTrattamento TSchedaTrattamento::decode(const char* record)
 {
     return RecordCodec::decode<TSchedaTrattamento>(record, kMembers);
 }
-
-QString TSchedaTrattamento::load(const char* record, Field field)
-{
-    return RecordCodec::load<TSchedaTrattamento>(record, field);
-}

@@ -1,8 +1,8 @@
 #include "takings/Takings.h"
 
 #include "app/DataFolder.h"
+#include "app/Text.h"
 #include "appointments/Amount.h"
-#include "storage/CountedText.h"
 #include "storage/Cp1252.h"
 #include "storage/FileIo.h"
 #include "storage/RecordFile.h"
@@ -35,7 +35,7 @@ constexpr qint64 kClientsPerBlock = 256;
 // The stored date "dd/mm/yyyy" (trimmed) as yyyymmdd; -1 when it is not such a date.
 int dateKey(QByteArrayView stored)
 {
-    const QByteArrayView d = CountedText::trimmed(stored);
+    const QByteArrayView d = Text::trimBytes(stored);
     if (d.size() != 10 || d[2] != '/' || d[5] != '/')
         return -1;
     int digits[8];
@@ -66,7 +66,7 @@ class ByName
 public:
     Takings::Figure& at(QByteArrayView stored, bool treatment)
     {
-        Entry& entry = find(CountedText::trimmed(stored));
+        Entry& entry = find(Text::trimBytes(stored));
         return treatment ? entry.treatments : entry.appointments;
     }
 
@@ -262,23 +262,22 @@ private:
     std::vector<qint64> m_unreadableClients;
 };
 
-bool fulfilled(const char* record)
+bool fulfilled(StoredRecord<Appointment> record)
 {
-    return CountedText::same(CountedText::trimmed(Appointment::raw(record, Appointment::Field::Ottemperata)),
-                             QByteArrayView("S\xEC", 2));
+    return record.is(Appointment::Field::Ottemperata, QByteArrayView("S\xEC", 2));
 }
 
-void addTreatment(Tally& tally, qint64 client, qint64 index, const char* record)
+void addTreatment(Tally& tally, qint64 client, qint64 index, StoredRecord<Treatment> record)
 {
-    const QByteArrayView amount = Treatment::raw(record, Treatment::Field::Importo);
     // A service without an amount is no service: the history neither lists nor counts it.
-    if (CountedText::trimmed(amount).isEmpty())
+    if (record.trimmed(Treatment::Field::Importo).isEmpty())
         return;
-    const QByteArrayView date = Treatment::raw(record, Treatment::Field::Data);
+    const QByteArrayView date = record.stored(Treatment::Field::Data);
     const int key = dateKey(date);
     if (key >= 0 && !tally.inPeriod(key))
         return;
-    tally.add(client, index + 1, date, key, amount, Treatment::raw(record, Treatment::Field::Estetista), {});
+    tally.add(client, index + 1, date, key, record.stored(Treatment::Field::Importo),
+              record.stored(Treatment::Field::Estetista), {});
 }
 
 // The clients, up to lastClient, that have a treatments file, in order, and
@@ -343,7 +342,7 @@ bool readWhole(Tally& tally, const FileIo::FolderFiles& folder, const TreatmentF
     switch (folder.readWhole(name, buffer.data(), kSmallFile, &size, &error)) {
     case FileIo::FolderFiles::Read::Whole:
         for (qint64 i = 0; i < size / Treatment::Size; ++i)
-            addTreatment(tally, client, i, buffer.data() + i * Treatment::Size);
+            addTreatment(tally, client, i, StoredRecord<Treatment>(buffer.data() + i * Treatment::Size));
         return true;
     case FileIo::FolderFiles::Read::Missing:
         return true;
@@ -360,10 +359,11 @@ bool readWhole(Tally& tally, const FileIo::FolderFiles& folder, const TreatmentF
 void readThroughArchive(Tally& tally, qint64 client, QStringList& errors)
 {
     const QString name = Treatment::fileName(client);
-    const RecordFile::Status read = RecordFile::forEach(name, Treatment::Size, [&](qint64 index, const char* record) {
-        addTreatment(tally, client, index, record);
-        return true;
-    });
+    const RecordFile::Status read =
+        RecordFile::forEach<Treatment>(name, [&](qint64 index, StoredRecord<Treatment> record) {
+            addTreatment(tally, client, index, record);
+            return true;
+        });
     if (!read)
         errors.append(QStringLiteral("%1: %2").arg(name, read.error));
 }
@@ -417,22 +417,21 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     // The selection counts the records that count where they lie, and takes
     // only those whose date or amount does not read, for the visitor to list
     // them with their position.
-    const auto unreadable = [&tally](const char* record) {
+    const auto unreadable = [&tally](StoredRecord<Appointment> record) {
         if (!fulfilled(record))
             return false;
-        const int key = dateKey(Appointment::raw(record, Appointment::Field::Data));
+        const int key = dateKey(record.stored(Appointment::Field::Data));
         if (key >= 0 && !tally.inPeriod(key))
             return false;
-        return !tally.addReadable(false, key, Appointment::raw(record, Appointment::Field::Importo),
-                                  Appointment::raw(record, Appointment::Field::Tipologia),
-                                  Appointment::raw(record, Appointment::Field::Luogo));
+        return !tally.addReadable(false, key, record.stored(Appointment::Field::Importo),
+                                  record.stored(Appointment::Field::Tipologia),
+                                  record.stored(Appointment::Field::Luogo));
     };
     const RecordFile::Status read =
-        RecordFile::forEach(appointments, Appointment::Size, unreadable, [&](qint64 index, const char* record) {
-            const QByteArrayView date = Appointment::raw(record, Appointment::Field::Data);
-            tally.add(0, index + 1, date, dateKey(date), Appointment::raw(record, Appointment::Field::Importo),
-                      Appointment::raw(record, Appointment::Field::Tipologia),
-                      Appointment::raw(record, Appointment::Field::Luogo));
+        RecordFile::forEach<Appointment>(appointments, unreadable, [&](qint64 index, StoredRecord<Appointment> record) {
+            const QByteArrayView date = record.stored(Appointment::Field::Data);
+            tally.add(0, index + 1, date, dateKey(date), record.stored(Appointment::Field::Importo),
+                      record.stored(Appointment::Field::Tipologia), record.stored(Appointment::Field::Luogo));
             return true;
         });
     if (!read)

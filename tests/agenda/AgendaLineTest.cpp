@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, record);
         QFETCH(QString, line);
         ListLines lines;
-        AgendaList::appendLine(lines, 7, record.constData());
+        AgendaList::appendLine(lines, 7, StoredRecord<TSchedaAppuntamento>(record.constData()));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.line(0), line);
         QCOMPARE(lines.position(0), 7);

@@ -271,9 +271,7 @@ private Q_SLOTS:
         for (int showing = 0; showing < 2; ++showing) {
             showAgenda();
             QCOMPARE(lines(), QStringList{line});
-            QCOMPARE(RecordFile::keptForTests(TSchedaAppuntamento::fileName(), TSchedaAppuntamento::Size,
-                                              AgendaSelection::unfulfilled),
-                     1);
+            QCOMPARE(RecordFile::keptForTests(TSchedaAppuntamento::fileName(), AgendaSelection::unfulfilled), 1);
             QTest::mouseClick(frmAgenda->imgEsci, Qt::LeftButton);
         }
 

@@ -77,7 +77,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, flag);
         QFETCH(QDate, today);
         QFETCH(bool, imminent);
-        QCOMPARE(AgendaSelection::imminent(today)(record(data, avviso, flag).constData()), imminent);
+        QCOMPARE(
+            AgendaSelection::imminent(today)(StoredRecord<TSchedaAppuntamento>(record(data, avviso, flag).constData())),
+            imminent);
     }
 
     void dayAndMonth_data()
@@ -104,8 +106,10 @@ private Q_SLOTS:
         // The flag plays no part.
         for (const QByteArray& flag : {QByteArray("No"), QByteArray("S\xEC")}) {
             const QByteArray stored = record(data, "0", flag);
-            QCOMPARE(AgendaSelection::onDay(day(10, 5, 2024))(stored.constData()), onDay);
-            QCOMPARE(AgendaSelection::inMonth(day(10, 5, 2024))(stored.constData()), inMonth);
+            QCOMPARE(AgendaSelection::onDay(day(10, 5, 2024))(StoredRecord<TSchedaAppuntamento>(stored.constData())),
+                     onDay);
+            QCOMPARE(AgendaSelection::inMonth(day(10, 5, 2024))(StoredRecord<TSchedaAppuntamento>(stored.constData())),
+                     inMonth);
         }
     }
 
@@ -154,7 +158,8 @@ private Q_SLOTS:
         appointment.OreApp = ore;
         appointment.MinutiApp = minuti;
         const QByteArray stored = appointment.encode();
-        const AgendaSelection::StoredKey storedKey = AgendaSelection::sortKey(stored.constData());
+        const AgendaSelection::StoredKey storedKey =
+            AgendaSelection::sortKey(StoredRecord<TSchedaAppuntamento>(stored.constData()));
         QCOMPARE(Cp1252::decode(storedKey.bytes, storedKey.size), key);
     }
 };

@@ -47,7 +47,7 @@ QByteArray appointment(const QByteArray& date, const QByteArray& time, const QBy
 QString lineOf(const QByteArray& stored)
 {
     ListLines lines;
-    AppointmentLine::append(lines, 1, stored.constData());
+    AppointmentLine::append(lines, 1, StoredRecord<TSchedaAppuntamento>(stored.constData()));
     return lines.line(0);
 }
 

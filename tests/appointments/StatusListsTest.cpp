@@ -45,7 +45,7 @@ QByteArray appointment(const QByteArray& date, const QByteArray& flag, const QBy
 QString lineOf(const QByteArray& stored)
 {
     ListLines lines;
-    AppointmentLine::append(lines, 1, stored.constData());
+    AppointmentLine::append(lines, 1, StoredRecord<TSchedaAppuntamento>(stored.constData()));
     return lines.line(0);
 }
 
@@ -127,9 +127,15 @@ void StatusListsTest::selectionAroundToday()
     QFETCH(bool, toFulfil);
     QFETCH(bool, expired);
     const QByteArray stored = appointment(date, flag);
-    QCOMPARE(StatusList::takes(StatusList::Kind::Fulfilled, stored.constData(), kToday), fulfilled);
-    QCOMPARE(StatusList::takes(StatusList::Kind::ToFulfil, stored.constData(), kToday), toFulfil);
-    QCOMPARE(StatusList::takes(StatusList::Kind::Expired, stored.constData(), kToday), expired);
+    QCOMPARE(
+        StatusList::takes(StatusList::Kind::Fulfilled, StoredRecord<TSchedaAppuntamento>(stored.constData()), kToday),
+        fulfilled);
+    QCOMPARE(
+        StatusList::takes(StatusList::Kind::ToFulfil, StoredRecord<TSchedaAppuntamento>(stored.constData()), kToday),
+        toFulfil);
+    QCOMPARE(
+        StatusList::takes(StatusList::Kind::Expired, StoredRecord<TSchedaAppuntamento>(stored.constData()), kToday),
+        expired);
 
     // The expired list reads the same day from the clock.
     m_fixture.writeFile(kArchive, stored);

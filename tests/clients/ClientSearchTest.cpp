@@ -85,7 +85,7 @@ QByteArray vovuzRossi()
 QString lineOf(const QByteArray& stored)
 {
     ListLines lines;
-    ClientSearch::appendLine(lines, 1, stored.constData());
+    ClientSearch::appendLine(lines, 1, StoredRecord<TSchedaCliente>(stored.constData()));
     return lines.line(0);
 }
 

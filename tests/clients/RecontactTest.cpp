@@ -34,7 +34,7 @@ QByteArray client(const QByteArray& name, const QByteArray& flag, const QByteArr
 QString lineOf(const QByteArray& stored)
 {
     ListLines lines;
-    Recontact::appendLine(lines, 1, stored.constData());
+    Recontact::appendLine(lines, 1, StoredRecord<TSchedaCliente>(stored.constData()));
     return lines.line(0);
 }
 } // namespace
@@ -86,7 +86,7 @@ void RecontactTest::selection()
     QFETCH(QByteArray, flag);
     QFETCH(bool, listed);
     const QByteArray stored = client("Rossi Anna", flag);
-    QCOMPARE(Recontact::takes(stored.constData()), listed);
+    QCOMPARE(Recontact::takes(StoredRecord<TSchedaCliente>(stored.constData())), listed);
 
     writeArchive({client("Altra", no), stored});
     const LoadedLines loaded = Recontact::load();

@@ -49,13 +49,14 @@ private:
     template <class Record> static bool decodesWithinFields(const char* bytes)
     {
         const Record decoded = Record::decode(bytes);
+        const StoredRecord<Record> stored(bytes);
         for (int i = 0; i < Record::FieldCount; ++i) {
             const auto field = typename Record::Field(i);
             const FieldSpec s = Record::Layout[i];
-            const QByteArrayView raw = Record::raw(bytes, field);
+            const QByteArrayView raw = stored.stored(field);
             if (raw.data() != bytes + s.offset + 1 || raw.size() > s.capacity)
                 return false;
-            if (decoded[field] != Record::load(bytes, field) || decoded[field].size() > s.capacity)
+            if (decoded[field] != stored.text(field) || decoded[field].size() > s.capacity)
                 return false;
         }
         return true;

@@ -1,7 +1,6 @@
 #include "StoragePattern.h"
 
 #include "app/DataFolder.h"
-#include "storage/MappedView.h"
 #include "storage/RecordFile.h"
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
@@ -39,15 +38,6 @@ private:
         QCOMPARE(f.write(bytes), bytes.size());
     }
 
-    // The scans' two ways of reading a file: through mapped windows, or in
-    // blocks where the file cannot be mapped.
-    static void mappedOrInBlocks()
-    {
-        QTest::addColumn<bool>("mapped");
-        QTest::newRow("mapped") << true;
-        QTest::newRow("read in blocks") << false;
-    }
-
     // A record of the given size whose bytes all tell its number.
     static QByteArray numbered(int size, int number)
     {
@@ -68,7 +58,6 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        MappedView::setDisabledForTests(false);
         RecordFile::resetForTests();
         DataFolder::resetForTests();
         m_dir.reset();
@@ -181,14 +170,10 @@ private Q_SLOTS:
         QCOMPARE(contents(name), rewritten);
     }
 
-    void readAllAcrossBlocks_data() { mappedOrInBlocks(); }
-
     void readAllAcrossBlocks()
     {
-        // 15000 appointments are about 19 MB: two mapped windows, or many read
-        // blocks, with records straddling their boundaries.
-        QFETCH(bool, mapped);
-        MappedView::setDisabledForTests(!mapped);
+        // 15000 appointments are about 19 MB: many read blocks, with records
+        // straddling their boundaries.
         const int size = TSchedaAppuntamento::Size;
         const int records = 15000;
         QByteArray bytes;
@@ -231,32 +216,37 @@ private Q_SLOTS:
 
     void fileCutShortWhileRead_data()
     {
+        QTest::addColumn<qint64>("cutAt");
         QTest::addColumn<qint64>("newSize");
         QTest::addColumn<qint64>("wholeLeft");
-        // Records of 1000 bytes: twelve fit in three pages of 4096 bytes, the
-        // thirteenth lies across the new end.
-        QTest::newRow("to three pages") << qint64(3 * 4096) << qint64(12);
-        QTest::newRow("to nothing") << qint64(0) << qint64(1);
+        // Records of 1000 bytes read in blocks of 1 MiB (1048576 bytes): the
+        // first block holds 1048 whole records, the first two 2097. Those read
+        // before the cut are whole; the next block is no longer there.
+        QTest::newRow("to nothing") << qint64(0) << qint64(0) << qint64(1048);
+        QTest::newRow("to three pages") << qint64(0) << qint64(3 * 4096) << qint64(1048);
+        QTest::newRow("within the next block") << qint64(0) << qint64(1500000) << qint64(1048);
+        QTest::newRow("from the second block") << qint64(1500) << qint64(100000) << qint64(2097);
     }
 
     void fileCutShortWhileRead()
     {
         // Another program cuts the archive short while the agenda reads it: the
-        // reading stops with an error, and no record comes from bytes the file
-        // no longer has.
+        // reading stops with an error, and every record handed over is one
+        // read whole before the cut.
+        QFETCH(qint64, cutAt);
         QFETCH(qint64, newSize);
         QFETCH(qint64, wholeLeft);
         const int size = 1000;
         const QString name = QStringLiteral("Archivio.pro");
         QByteArray bytes;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 3000; ++i)
             bytes += numbered(size, i + 1);
         setContents(name, bytes);
 
         qint64 visits = 0;
         qint64 whole = 0;
         const RecordFile::Status status = RecordFile::forEach(name, size, [&](qint64 i, const char* record) {
-            if (i == 0)
+            if (i == cutAt)
                 QFile::resize(path(name), newSize);
             if (i == visits++ && QByteArray(record, size) == numbered(size, int(i + 1)))
                 ++whole;
@@ -290,7 +280,7 @@ private Q_SLOTS:
     // The record a scan through the sieve hands over for a stored one: the
     // sieve's fields alone, each its length byte (no more than its capacity)
     // and that many bytes, every other byte zero.
-    static QByteArray sieved(const RecordFile::Sieve& sieve, const QByteArray& stored)
+    static QByteArray sieved(const RecordFile::ByteSieve& sieve, const QByteArray& stored)
     {
         QByteArray record(stored.size(), '\0');
         for (const FieldSpec& f : sieve.fields) {
@@ -302,8 +292,8 @@ private Q_SLOTS:
     }
 
     // The indexes a sieved scan visits, each checked against its own bytes.
-    static QList<qint64> sievedVisits(const QString& name, int size, const RecordFile::Sieve& sieve,
-                                      const RecordFile::Selector& selects)
+    static QList<qint64> sievedVisits(const QString& name, int size, const RecordFile::ByteSieve& sieve,
+                                      const RecordFile::ByteSelector& selects)
     {
         QList<qint64> visited;
         const RecordFile::Status s = RecordFile::forEach(name, size, sieve, selects, [&](qint64 i, const char* record) {
@@ -314,18 +304,14 @@ private Q_SLOTS:
         return visited;
     }
 
-    void sievedScanKeepsFieldsWhileTheFileIsUnchanged_data() { mappedOrInBlocks(); }
-
     void sievedScanKeepsFieldsWhileTheFileIsUnchanged()
     {
-        QFETCH(bool, mapped);
-        MappedView::setDisabledForTests(!mapped);
         // numbered() starts record n with byte (n * 31) % 251: the sieve passes
-        // six records in 251, in both of the file's mapped windows. Its first
+        // six records in 251, in many of the file's read blocks. Its first
         // field begins with that byte as its length, mostly beyond the
         // capacity; the selector reads the field's first byte.
-        static const RecordFile::Sieve rare{[](const char* record) { return uchar(record[0]) % 50 == 0; },
-                                            {{0, 3}, {700, 20}}};
+        static const RecordFile::ByteSieve rare{[](const char* record) { return uchar(record[0]) % 50 == 0; },
+                                                {{0, 3}, {700, 20}}};
         const auto odd = [](const char* record) { return uchar(record[1]) % 2 == 1; };
         const int size = TSchedaAppuntamento::Size;
         const int records = 15000;
@@ -393,7 +379,8 @@ private Q_SLOTS:
     {
         // Every record passes, with a full field of 255 bytes: a thousand are
         // kept, seventy thousand (some 18 MB) are not.
-        static const RecordFile::Sieve every{[](const char* record) { return uchar(record[0]) == 255; }, {{0, 255}}};
+        static const RecordFile::ByteSieve every{[](const char* record) { return uchar(record[0]) == 255; },
+                                                 {{0, 255}}};
         const int size = 300;
         QByteArray stored(size, 'x');
         stored[0] = char(255);

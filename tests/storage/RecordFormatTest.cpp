@@ -1,4 +1,5 @@
 #include "app/Text.h"
+#include "storage/StoredRecord.h"
 #include "storage/TSchedaAppuntamento.h"
 #include "storage/TSchedaCliente.h"
 #include "storage/TSchedaTrattamento.h"
@@ -48,8 +49,8 @@ private:
             const auto field = typename Record::Field(i);
             const QString expected(columns[i].capacity, QLatin1Char(fieldChar(i)));
             QVERIFY2(decoded[field] == expected, columns[i].name);
-            QVERIFY2(Record::load(bytes.constData(), field) == expected, columns[i].name);
-            QVERIFY2(Record::raw(bytes.constData(), field) == expected.toLatin1(), columns[i].name);
+            QVERIFY2(StoredRecord<Record>(bytes.constData()).text(field) == expected, columns[i].name);
+            QVERIFY2(StoredRecord<Record>(bytes.constData()).stored(field) == expected.toLatin1(), columns[i].name);
         }
         QCOMPARE(decoded.encode(), bytes);
     }

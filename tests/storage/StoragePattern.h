@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/StoredRecord.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ inline QByteArray appointment(int tag, int sequence)
 // when the record is not one of them, whole.
 inline bool parse(const char* bytes, int* tag, int* sequence)
 {
-    const QString id = TSchedaAppuntamento::load(bytes, TSchedaAppuntamento::Field::Contatto);
+    const QString id = StoredRecord<TSchedaAppuntamento>(bytes).text(TSchedaAppuntamento::Field::Contatto);
     const qsizetype colon = id.indexOf(QLatin1Char(':'));
     const qsizetype semicolon = id.indexOf(QLatin1Char(';'));
     if (colon <= 0 || semicolon <= colon)

@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
     if (dataFolder.isEmpty())
         return 0;
     DataFolder::use(dataFolder);
-    RecordFile::setNoticeHandler([](const QString& text) { Messages::warning(nullptr, text); });
+    // A notice may come from the start-of-day backup's thread: the message is shown by this one.
+    RecordFile::setNoticeHandler(
+        [](const QString& text) { QMetaObject::invokeMethod(qApp, [text] { Messages::warning(nullptr, text); }); });
     Screens::createAll();
     BackupSchedule::atStart(Screens::all().constFirst());
     Screens::all().constFirst()->show();

@@ -106,13 +106,14 @@ no_search_path() {
 
 # Names, owners, modes and contents of everything under the folders given,
 # but for what the program adds beside the data while it runs: its automatic
-# backups, the lock file that tells a restore who else is running, and the
-# agenda's index of the appointments (with the file it is written to first).
+# backups, the lock file and presence files that tell a restore who else is
+# running, and the agenda's index of the appointments (with the file it is
+# written to first).
 snapshot() {
     for folder in "$@"; do
-        (cd "$folder" && find . \( -path ./Backup -o -name Postazioni.lck -o -name 'Indice_Agenda.bin*' \) -prune -o \
+        (cd "$folder" && find . \( -path ./Backup -o -name 'Postazioni.lck*' -o -name 'Indice_Agenda.bin*' \) -prune -o \
             -printf '%p %m %u %g\n' | sort &&
-            find . \( -path ./Backup -o -name Postazioni.lck -o -name 'Indice_Agenda.bin*' \) -prune -o -type f \
+            find . \( -path ./Backup -o -name 'Postazioni.lck*' -o -name 'Indice_Agenda.bin*' \) -prune -o -type f \
                 -exec sha256sum {} + | sort)
     done
 }
@@ -246,7 +247,7 @@ xdotool windowfocus --sync "$question" key Return
 window "$login" >/dev/null
 finish
 cmp -s "$home/nuovo/Brivanta/unins000.dll" /usr/lib/brivanta/unins000.dll || fail "no initial password for a new user"
-[ "$(ls "$home/nuovo/Brivanta" | grep -v -x -e Backup -e Postazioni.lck)" = unins000.dll ] ||
+[ "$(ls "$home/nuovo/Brivanta" | grep -v -x -e Backup -e 'Postazioni\.lck.*')" = unins000.dll ] ||
     fail "the new personal folder holds more than the password"
 rm -rf "$home/nuovo"
 mv "$scratch/brivanta.conf" /etc/brivanta.conf

@@ -7,10 +7,16 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cstring>
 
 namespace {
 constexpr qint64 kChunk = 1 << 20;
+// An archive is copied this much at a time under the writers' lock, then the
+// lock is let go for longer than a waiting save takes to see it free (the
+// lock file of a network folder is looked at every 10 ms).
+constexpr qint64 kLockedBytes = 8 << 20;
+constexpr int kPauseMs = 25;
 
 QString failure(const QString& what, const QString& path)
 {
@@ -23,9 +29,10 @@ qint64 modifiedMs(const QString& path)
 }
 
 // Reads the source through read (offset, buffer, size: the number read, or
-// -1) and writes every byte to target; the hash and size go to copied.
+// -1), chunk bytes at a time, and writes every byte to target; the hash and
+// size go to copied.
 template <class Read>
-QString writeCopy(const Read& read, qint64 size, const QString& source, const QString& target,
+QString writeCopy(const Read& read, qint64 size, qint64 chunk, const QString& source, const QString& target,
                   ArchiveCopy::Copied* copied)
 {
     QString error;
@@ -33,7 +40,7 @@ QString writeCopy(const Read& read, qint64 size, const QString& source, const QS
     if (out == FileIo::InvalidHandle)
         return QStringLiteral("create %1: %2").arg(target, error);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray buffer(int(qMin(kChunk, qMax<qint64>(size, 1))), Qt::Uninitialized);
+    QByteArray buffer(int(qMin(chunk, qMax<qint64>(size, 1))), Qt::Uninitialized);
     qint64 at = 0;
     for (qint64 n; at < size; at += n) {
         n = read(at, buffer.data(), qMin<qint64>(buffer.size(), size - at));
@@ -58,23 +65,38 @@ QString writeCopy(const Read& read, qint64 size, const QString& source, const QS
 
 // Copies an archive as a writer would see it: under the writers' lock (so a
 // save on another workstation waits), after a rewrite cut short was put back.
-// An archive this user may not write (a folder for consultation only) is
-// copied as its readers see it: its whole records, the record of a rewrite
-// cut short as it was before, which the next writer puts back.
+// The lock is taken anew for each block of whole records, with a pause
+// between blocks: a save meanwhile, on another workstation or on this one
+// beside the start-of-day backup, waits for one block, never for the whole
+// archive, and every record copied is whole. An archive this user may not
+// write (a folder for consultation only) is copied as its readers see it: its
+// whole records, the record of a rewrite cut short as it was before, which
+// the next writer puts back.
 QString copyArchive(const QString& source, int recordSize, const QString& target, ArchiveCopy::Copied* copied)
 {
     const QFileInfo info(source);
     if (!info.exists())
         return QStringLiteral("open %1: missing").arg(source);
-    const bool writable = info.isWritable();
-    const ArchiveFile archive(source, recordSize, writable ? ArchiveFile::Use::Write : ArchiveFile::Use::Read);
-    if (!archive.isOpen())
-        return QStringLiteral("%1: %2").arg(source, archive.error());
-    copied->modifiedMs = modifiedMs(source);
-    const FileIo::Handle in = archive.handle();
-    const std::optional<RollbackJournal::Entry>& pending = archive.pending();
-    const auto read = [in, &pending, recordSize](qint64 offset, char* data, qint64 n) {
-        const qint64 got = FileIo::readAt(in, offset, data, n);
+    const ArchiveFile::Use use = info.isWritable() ? ArchiveFile::Use::Write : ArchiveFile::Use::Read;
+    qint64 size = 0;
+    {
+        const ArchiveFile archive(source, recordSize, use);
+        if (!archive.isOpen())
+            return QStringLiteral("%1: %2").arg(source, archive.error());
+        copied->modifiedMs = modifiedMs(source);
+        size = use == ArchiveFile::Use::Write ? FileIo::size(archive.handle()) : archive.count() * recordSize;
+    }
+    QString error;
+    const auto read = [&](qint64 offset, char* data, qint64 n) -> qint64 {
+        if (offset > 0)
+            QThread::msleep(kPauseMs);
+        const ArchiveFile archive(source, recordSize, use);
+        if (!archive.isOpen()) {
+            error = QStringLiteral("%1: %2").arg(source, archive.error());
+            return -1;
+        }
+        const qint64 got = FileIo::readAt(archive.handle(), offset, data, n);
+        const std::optional<RollbackJournal::Entry>& pending = archive.pending();
         if (pending && got > 0) {
             const qint64 record = pending->index * recordSize;
             const qint64 from = qMax(record, offset);
@@ -84,7 +106,9 @@ QString copyArchive(const QString& source, int recordSize, const QString& target
         }
         return got;
     };
-    return writeCopy(read, writable ? FileIo::size(in) : archive.count() * recordSize, source, target, copied);
+    const QString copyError =
+        writeCopy(read, size, qMax<qint64>(1, kLockedBytes / recordSize) * recordSize, source, target, copied);
+    return error.isEmpty() ? copyError : error;
 }
 } // namespace
 
@@ -98,5 +122,5 @@ QString ArchiveCopy::copy(const QString& source, int recordSize, const QString& 
     copied->modifiedMs = modifiedMs(source);
     return writeCopy(
         [&in](qint64 offset, char* data, qint64 n) { return in.seek(offset) ? in.read(data, n) : qint64(-1); },
-        in.size(), source, target, copied);
+        in.size(), kChunk, source, target, copied);
 }

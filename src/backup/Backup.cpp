@@ -20,10 +20,20 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 const QString kWorkPrefix = QStringLiteral(".in_corso_");
+
+// One backup at a time in this program: the start-of-day backup runs on a
+// thread of its own, and a backup asked for meanwhile (the restore screen's)
+// waits for it. Recursive, since make() goes through makeIn() and replicate().
+std::recursive_mutex& backupsMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 
 QString noteFile()
 {
@@ -209,6 +219,7 @@ QStringList Backup::dataFiles(const QString& dataFolder)
 
 Backup::Outcome Backup::makeIn(const QString& location, const QDateTime& when, int kept, bool force)
 {
+    const std::lock_guard<std::recursive_mutex> lock(backupsMutex());
     const QString data = DataFolder::path();
     const QStringList files = dataFiles(data);
     if (!force && unchangedSince(location, data, files)) {
@@ -227,6 +238,7 @@ Backup::Outcome Backup::makeIn(const QString& location, const QDateTime& when, i
 
 Backup::Outcome Backup::replicate(const QString& folder, const QString& location, int kept)
 {
+    const std::lock_guard<std::recursive_mutex> lock(backupsMutex());
     const QString name = QFileInfo(folder).fileName();
     const QStringList there = completeBackups(location);
     if (!there.isEmpty() && there.constLast() == name) {
@@ -253,6 +265,7 @@ Backup::Outcome Backup::replicate(const QString& folder, const QString& location
 
 Backup::Outcome Backup::make(bool force)
 {
+    const std::lock_guard<std::recursive_mutex> lock(backupsMutex());
     const int kept = SalonSettings::backupsKept();
     Outcome outcome = makeIn(SalonSettings::backupFolder(), Clock::now(), kept, force);
     QStringList note;

@@ -5,12 +5,26 @@
 #include "backup/Backup.h"
 #include "backup/Workstations.h"
 
+#include <thread>
+
+namespace {
+std::thread& startBackup()
+{
+    static std::thread thread;
+    return thread;
+}
+} // namespace
+
 void BackupSchedule::atStart(QWidget* parent)
 {
     Workstations::announce();
-    if (Backup::isDue(Clock::now()))
-        Backup::make();
+    waitForStart();
+    // Taken before the backup starts: what this one may note is for the next start.
     const QString note = Backup::takeNote();
+    startBackup() = std::thread([] {
+        if (Backup::isDue(Clock::now()))
+            Backup::make();
+    });
     if (!note.isEmpty())
         Messages::plain(parent, QStringLiteral("Attenzione: la copia di sicurezza automatica degli archivi ha "
                                                "incontrato un problema.\n\n") +
@@ -19,7 +33,15 @@ void BackupSchedule::atStart(QWidget* parent)
                                                    "con il pulsante \"Copie di sicurezza\" della schermata iniziale."));
 }
 
+void BackupSchedule::waitForStart()
+{
+    if (startBackup().joinable())
+        startBackup().join();
+}
+
 void BackupSchedule::atEnd()
 {
+    waitForStart();
     Backup::make();
+    Workstations::leave();
 }

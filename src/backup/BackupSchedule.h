@@ -7,8 +7,13 @@ class QWidget;
 // the program still gets one a day). What a backup could not do is told at
 // the next start, once.
 namespace BackupSchedule {
-// Marks the data folder as used by this program, makes the backup that is
-// due and tells what the last one noted.
+// Marks the data folder as used by this program, tells what the last backup
+// noted and starts the backup that is due on a thread of its own, so that
+// the login shows at once; a save meanwhile waits for the archive it copies,
+// as for any save.
 void atStart(QWidget* parent);
+// Waits for the backup started by atStart() to end.
+void waitForStart();
+// Makes the backup of the end and marks the folder as no longer used by this program.
 void atEnd();
 } // namespace BackupSchedule

@@ -3,9 +3,12 @@
 #include "storage/LockFile.h"
 #include "storage/RecordFile.h"
 
+#include <atomic>
+
 namespace {
 int s_lockWaitMs = RecordFile::LockWaitMs;
-quint64 s_writes = 0;
+// The start-of-day backup writes (a rollback) on a thread of its own.
+std::atomic<quint64> s_writes{0};
 
 const QString kLockTakenOver =
     QStringLiteral("L'archivio \"%1\" era bloccato da un salvataggio mai concluso della postazione %2: il "

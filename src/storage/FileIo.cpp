@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QThread>
 
 #ifdef Q_OS_WIN
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -57,6 +59,8 @@ FileIo::Handle opened(FileIo::Handle handle)
     return handle;
 }
 
+// Looked up by the screens and by the start-of-day backup's thread at once.
+QMutex s_knownFoldersMutex;
 QHash<QString, FileIo::Folder>& knownFolders()
 {
     static QHash<QString, FileIo::Folder> folders;
@@ -96,6 +100,7 @@ FileIo::Folder FileIo::folderOf(const QString& path)
     if (simulation().on)
         return {QStringLiteral("simulated share"), false, false};
     const QString folder = QFileInfo(path).absolutePath();
+    const QMutexLocker locker(&s_knownFoldersMutex);
     auto known = knownFolders().constFind(folder);
     if (known == knownFolders().constEnd())
         known = knownFolders().insert(folder, describe(folder));
@@ -122,6 +127,7 @@ void FileIo::resetForTests()
 {
     writeCalls() = systemWriteCalls();
     simulation() = {};
+    const QMutexLocker locker(&s_knownFoldersMutex);
     knownFolders().clear();
 }
 
@@ -513,6 +519,84 @@ FileIo::WriteCalls FileIo::systemWriteCalls()
     };
 }
 
+FileIo::FolderFiles::FolderFiles(const QString& folder)
+    : m_path(folder), m_local(folderOf(QDir(folder).filePath(QStringLiteral("."))).local)
+{
+    m_folder = openNative(folder, O_RDONLY | O_DIRECTORY);
+}
+
+FileIo::FolderFiles::~FolderFiles()
+{
+    if (m_folder != InvalidHandle)
+        ::close(int(m_folder));
+}
+
+bool FileIo::FolderFiles::list(const std::function<void(const char* name)>& each, QString* error) const
+{
+    // An open description of its own, whose position the listing moves.
+    const int fd = m_folder == InvalidHandle ? -1 : ::openat(int(m_folder), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        setError(error);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    int reason = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* const entry = ::readdir(dir);
+        if (!entry) {
+            reason = errno;
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            each(entry->d_name);
+    }
+    ::closedir(dir);
+    errno = reason;
+    if (reason != 0)
+        setError(error);
+    return reason == 0;
+}
+
+FileIo::FolderFiles::Read FileIo::FolderFiles::readWhole(const char* name, char* data, qint64 limit, qint64* size,
+                                                         QString* error) const
+{
+    int fd;
+    do
+        fd = ::openat(int(m_folder), name, O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Read::Missing;
+        setError(error);
+        return Read::Failed;
+    }
+    qint64 done = 0;
+    int reason = 0;
+    while (done <= limit) {
+        const ssize_t n = ::read(fd, data + done, size_t(limit + 1 - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            reason = n < 0 ? errno : 0;
+            break;
+        }
+        done += n;
+        if (m_local)
+            break;
+    }
+    ::close(fd);
+    *size = done;
+    if (reason != 0) {
+        errno = reason;
+        setError(error);
+        return Read::Failed;
+    }
+    return done > limit ? Read::TooLarge : Read::Whole;
+}
+
 #else // Q_OS_WIN
 
 namespace {
@@ -736,6 +820,42 @@ FileIo::WriteCalls FileIo::systemWriteCalls()
         },
         [](Handle handle) { return bool(FlushFileBuffers(native(handle))); },
     };
+}
+
+FileIo::FolderFiles::FolderFiles(const QString& folder) : m_path(folder) {}
+
+FileIo::FolderFiles::~FolderFiles() = default;
+
+bool FileIo::FolderFiles::list(const std::function<void(const char* name)>& each, QString* error) const
+{
+    const QDir dir(m_path);
+    if (!dir.exists()) {
+        if (error)
+            *error = QStringLiteral("the folder cannot be listed");
+        return false;
+    }
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        each(name.toUtf8().constData());
+    return true;
+}
+
+FileIo::FolderFiles::Read FileIo::FolderFiles::readWhole(const char* name, char* data, qint64 limit, qint64* size,
+                                                         QString* error) const
+{
+    QString openError;
+    const Handle handle = openExisting(QDir(m_path).filePath(QString::fromUtf8(name)), &openError);
+    if (handle == InvalidHandle) {
+        if (openError.isEmpty())
+            return Read::Missing;
+        if (error)
+            *error = openError;
+        return Read::Failed;
+    }
+    *size = readAt(handle, 0, data, limit + 1);
+    if (*size < 0 && error)
+        *error = lastError();
+    close(handle);
+    return *size < 0 ? Read::Failed : *size > limit ? Read::TooLarge : Read::Whole;
 }
 
 #endif

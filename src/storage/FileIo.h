@@ -91,6 +91,35 @@ struct Folder
 // What the folder holding path is. Found once per folder and remembered.
 Folder folderOf(const QString& path);
 
+// The files of one folder, read whole by their names in it: for reading many
+// small files one after the other, each costs an open by its name alone (not
+// a walk along the whole path), a read and a close.
+class FolderFiles
+{
+public:
+    explicit FolderFiles(const QString& folder);
+    ~FolderFiles();
+    FolderFiles(const FolderFiles&) = delete;
+    FolderFiles& operator=(const FolderFiles&) = delete;
+
+    // Hands over the name of every entry of the folder but "." and "..", in
+    // no particular order; false, with error set, when it cannot be listed.
+    bool list(const std::function<void(const char* name)>& each, QString* error) const;
+
+    enum class Read { Whole, Missing, TooLarge, Failed };
+    // Reads the file name whole into data, which has room for limit + 1
+    // bytes so that a longer file shows; *size is what it holds. Failed
+    // sets error. Safe to call from several threads at once.
+    Read readWhole(const char* name, char* data, qint64 limit, qint64* size, QString* error) const;
+
+private:
+    QString m_path;
+    Handle m_folder = InvalidHandle;
+    // A local disk reads a file to its end at once: a read that stops short
+    // has reached it.
+    bool m_local = false;
+};
+
 enum class Lock { Taken, TimedOut, Unsupported, Failed };
 // The writers' exclusive lock, held until unlock or close: an open-file
 // lock on one byte far beyond any real end of file, so readers never meet it.

@@ -66,32 +66,9 @@ QByteArray contentOf(const QString& path, FileIo::Stamp* stamp = nullptr)
     return bytes;
 }
 
-// The four lines of a lock file: host, process, user, milliseconds since 1970.
-struct Owner
-{
-    QString host;
-    qint64 pid = 0;
-    qint64 takenMs = 0;
-};
-bool parse(const QByteArray& content, Owner* owner)
-{
-    const QList<QByteArray> lines = content.split('\n');
-    bool pidOk = false;
-    bool timeOk = false;
-    if (lines.size() < 4)
-        return false;
-    owner->host = QString::fromUtf8(lines.at(0));
-    owner->pid = lines.at(1).toLongLong(&pidOk);
-    owner->takenMs = lines.at(3).toLongLong(&timeOk);
-    return pidOk && timeOk;
-}
 } // namespace
 
-LockFile::LockFile(const QString& archivePath) : m_path(pathFor(archivePath))
-{
-    m_mine = QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(processId()) + '\n' +
-             userName().toUtf8() + '\n' + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n';
-}
+LockFile::LockFile(const QString& archivePath) : m_path(pathFor(archivePath)), m_mine(ownerLines()) {}
 
 LockFile::~LockFile()
 {
@@ -104,6 +81,31 @@ LockFile::~LockFile()
 QString LockFile::pathFor(const QString& archivePath)
 {
     return archivePath + QStringLiteral("-lock");
+}
+
+// The four lines: host, process, user, milliseconds since 1970.
+QByteArray LockFile::ownerLines()
+{
+    return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(processId()) + '\n' + userName().toUtf8() +
+           '\n' + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n';
+}
+
+bool LockFile::parseOwner(const QByteArray& lines, Owner* owner)
+{
+    const QList<QByteArray> split = lines.split('\n');
+    bool pidOk = false;
+    bool timeOk = false;
+    if (split.size() < 4)
+        return false;
+    owner->host = QString::fromUtf8(split.at(0));
+    owner->pid = split.at(1).toLongLong(&pidOk);
+    owner->takenMs = split.at(3).toLongLong(&timeOk);
+    return pidOk && timeOk;
+}
+
+bool LockFile::mayRun(const Owner& owner)
+{
+    return owner.host != QSysInfo::machineHostName() || running(owner.pid);
 }
 
 FileIo::Lock LockFile::take(int timeoutMs)
@@ -146,13 +148,13 @@ LockFile::Holder LockFile::judge(QByteArray* content)
         return Holder::Gone;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     Owner owner;
-    if (!parse(*content, &owner)) {
+    if (!parseOwner(*content, &owner)) {
         // Cut short while it was written: only its age tells.
         return now - stamp.modifiedNs / 1000000 > OtherHostStaleMs ? Holder::Stale : Holder::Alive;
     }
     const qint64 age = now - owner.takenMs;
     if (owner.host == QSysInfo::machineHostName())
-        return age > SameHostStaleMs && !running(owner.pid) ? Holder::Stale : Holder::Alive;
+        return age > SameHostStaleMs && !mayRun(owner) ? Holder::Stale : Holder::Alive;
     if (age <= OtherHostStaleMs)
         return Holder::Alive;
     m_warning = QStringLiteral("%1 (%2)").arg(

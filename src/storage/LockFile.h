@@ -25,6 +25,21 @@ public:
 
     static QString pathFor(const QString& archivePath);
 
+    // Who holds a lock file, from its four lines.
+    struct Owner
+    {
+        QString host;
+        qint64 pid = 0;
+        qint64 takenMs = 0;
+    };
+    // The lines naming this program, as of now.
+    static QByteArray ownerLines();
+    // False when the lines do not read (a file cut short while written).
+    static bool parseOwner(const QByteArray& lines, Owner* owner);
+    // Whether the owner's process may still run: one of another host, whose
+    // processes cannot be seen from here, may.
+    static bool mayRun(const Owner& owner);
+
     // Waits up to timeoutMs for the holder to let go.
     FileIo::Lock take(int timeoutMs);
     // What taking the lock said about another host's lock file taken over;

@@ -11,14 +11,14 @@
 #include "storage/TSchedaCliente.h"
 #include "storage/TSchedaTrattamento.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <deque>
+#include <future>
 #include <map>
 #include <thread>
 #include <vector>
@@ -171,18 +171,24 @@ public:
     void add(qint64 client, qint64 position, QByteArrayView date, int key, QByteArrayView amount,
              QByteArrayView beautician, QByteArrayView payment)
     {
-        const bool treatment = client > 0;
-        const std::optional<qint64> cents = key < 0 ? std::nullopt : Amount::cents(amount);
-        if (!cents) {
-            ++m_summary.unreadableCount;
-            if (m_summary.unreadable.size() < Takings::UnreadableListed) {
-                const QString file = treatment ? Treatment::fileName(client) : Appointment::fileName();
-                m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
-                                             Cp1252::decode(amount.data(), amount.size()).trimmed()});
-                m_unreadableClients.push_back(client);
-            }
+        if (addReadable(client > 0, key, amount, beautician, payment))
             return;
+        ++m_summary.unreadableCount;
+        if (m_summary.unreadable.size() < Takings::UnreadableListed) {
+            const QString file = client > 0 ? Treatment::fileName(client) : Appointment::fileName();
+            m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
+                                         Cp1252::decode(amount.data(), amount.size()).trimmed()});
+            m_unreadableClients.push_back(client);
         }
+    }
+
+    // The same for a record whose date and amount read; false, counting
+    // nothing, for one whose date or amount does not.
+    bool addReadable(bool treatment, int key, QByteArrayView amount, QByteArrayView beautician, QByteArrayView payment)
+    {
+        const std::optional<qint64> cents = key < 0 ? std::nullopt : Amount::cents(amount);
+        if (!cents)
+            return false;
         const auto count = [&](Takings::Figure& figure) {
             ++figure.count;
             figure.cents += *cents;
@@ -193,6 +199,7 @@ public:
         count(m_beauticians.at(beautician, treatment));
         if (!treatment)
             count(m_payments.at(payment, false));
+        return true;
     }
 
     // What the tallies of the same period found in the treatments files,
@@ -273,56 +280,79 @@ void addTreatment(Tally& tally, qint64 client, qint64 index, StoredRecord<Treatm
               record.stored(Treatment::Field::Estetista), {});
 }
 
-// One client's treatments file, if the client has one, read whole in one go
-// (most hold a few records). A file too large for that, or with a rewrite
-// cut short waiting in its journal, is left to readThroughArchive(): false.
-bool readWhole(Tally& tally, qint64 client, bool journalled, std::vector<char>& buffer, QStringList& errors)
+// The clients, up to lastClient, that have a treatments file, in order, and
+// those of them whose file has a rewrite cut short waiting in its journal:
+// one listing of the folder, rather than a look for each client's file and
+// journal (most clients of a large archive have a file, a few a journal).
+struct TreatmentFiles
 {
-    // The path is put together in the same text each time: there are many.
-    thread_local QString path;
-    const QString folder = DataFolder::path();
-    path.truncate(0);
-    path += folder;
-    path += QLatin1String("Trattamenti_Cliente_");
-    path += QString::number(client);
-    path += QLatin1String(".pro");
+    // A client's file name on either side of the client's number.
+    QByteArray prefix;
+    QByteArray suffix;
+    std::vector<qint64> clients;
+    QSet<qint64> journalled;
     QString error;
-    const FileIo::Handle handle = FileIo::openExisting(path, &error);
-    if (handle == FileIo::InvalidHandle) {
-        if (!error.isEmpty())
-            errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), error));
-        return true;
-    }
-    const qint64 size = FileIo::size(handle);
-    const bool whole = size >= 0 && size <= kSmallFile && !journalled;
-    if (whole) {
-        buffer.resize(size_t(size));
-        if (FileIo::readAt(handle, 0, buffer.data(), size) != size)
-            errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), FileIo::lastError()));
-        else
-            for (qint64 i = 0; i < size / Treatment::Size; ++i)
-                addTreatment(tally, client, i, StoredRecord<Treatment>(buffer.data() + i * Treatment::Size));
-    }
-    FileIo::close(handle);
-    return whole;
+};
+
+TreatmentFiles listTreatmentFiles(const FileIo::FolderFiles& folder, qint64 lastClient)
+{
+    TreatmentFiles files;
+    const QByteArray zero = Treatment::fileName(0).toLatin1();
+    const qsizetype number = zero.lastIndexOf('0');
+    files.prefix = zero.left(number);
+    files.suffix = zero.mid(number + 1);
+    const QByteArray journalSuffix = RollbackJournal::pathFor(QString::fromLatin1(files.suffix)).toLatin1();
+    const bool listed = folder.list(
+        [&](const char* name) {
+            const QByteArrayView view(name);
+            if (!view.startsWith(files.prefix))
+                return;
+            // The client's number as fileName() writes it: digits, no leading zero.
+            qsizetype end = files.prefix.size();
+            qint64 client = 0;
+            for (; end < view.size() && view[end] >= '0' && view[end] <= '9' && client <= lastClient; ++end)
+                client = client * 10 + (view[end] - '0');
+            if (client < 1 || client > lastClient || view[files.prefix.size()] == '0')
+                return;
+            const QByteArrayView suffix = view.sliced(end);
+            if (suffix == files.suffix)
+                files.clients.push_back(client);
+            else if (suffix == journalSuffix)
+                files.journalled.insert(client);
+        },
+        &files.error);
+    if (!listed)
+        files.error = QStringLiteral("%1: %2").arg(DataFolder::path(), files.error);
+    std::sort(files.clients.begin(), files.clients.end());
+    return files;
 }
 
-// The clients whose treatments file has a rewrite cut short waiting in its
-// journal: one look at the folder, rather than one at each client's journal.
-QSet<qint64> clientsWithJournal()
+// One client's treatments file read whole in one go (most hold a few
+// records). A file too large for that is left to readThroughArchive(): false.
+bool readWhole(Tally& tally, const FileIo::FolderFiles& folder, const TreatmentFiles& files, qint64 client,
+               std::vector<char>& buffer, QStringList& errors)
 {
-    QSet<qint64> clients;
-    const QString prefix = QStringLiteral("Trattamenti_Cliente_");
-    const QString suffix = RollbackJournal::pathFor(QStringLiteral(".pro"));
-    QDirIterator it(DataFolder::path(), {prefix + QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        const QString name = QFileInfo(it.next()).fileName();
-        bool ok = false;
-        const qint64 client = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toLongLong(&ok);
-        if (ok && RollbackJournal::pathFor(Treatment::fileName(client)) == name)
-            clients.insert(client);
+    // The name is put together where it is read: there are many.
+    char name[64];
+    char* at = std::copy_n(files.prefix.constData(), files.prefix.size(), name);
+    at = std::to_chars(at, name + sizeof name - files.suffix.size() - 1, client).ptr;
+    *std::copy_n(files.suffix.constData(), files.suffix.size(), at) = '\0';
+    qint64 size = 0;
+    QString error;
+    switch (folder.readWhole(name, buffer.data(), kSmallFile, &size, &error)) {
+    case FileIo::FolderFiles::Read::Whole:
+        for (qint64 i = 0; i < size / Treatment::Size; ++i)
+            addTreatment(tally, client, i, StoredRecord<Treatment>(buffer.data() + i * Treatment::Size));
+        return true;
+    case FileIo::FolderFiles::Read::Missing:
+        return true;
+    case FileIo::FolderFiles::Read::TooLarge:
+        return false;
+    case FileIo::FolderFiles::Read::Failed:
+        errors.append(QStringLiteral("%1: %2").arg(Treatment::fileName(client), error));
+        return true;
     }
-    return clients;
+    return true;
 }
 
 // The same through the record file, which puts back a record cut short.
@@ -343,44 +373,62 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
 {
     Tally tally(from, to);
     QStringList errors;
-    const RecordFile::Result<qint64> clients = RecordFile::count<TSchedaCliente>(TSchedaCliente::fileName());
+    const RecordFile::Result<qint64> clients = RecordFile::count(TSchedaCliente::fileName(), TSchedaCliente::Size);
     if (!clients)
         errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
 
     // The treatments files are many small files, each an open and a read,
-    // the appointments one large file: a second thread starts on the former
-    // while this one reads the latter, then both share what is left of the
-    // former, a block of clients at a time, each into a tally of its own.
-    // Only this thread goes through the record files, whose state is the
-    // program's own.
+    // the appointments one large file: a second thread lists the folder and
+    // starts on the former while this one reads the latter, then both share
+    // what is left of the former, a block of clients at a time, each into a
+    // tally of its own. Only this thread goes through the record files, whose
+    // state is the program's own.
     struct Share
     {
         Tally tally;
         QStringList errors;
         std::vector<qint64> leftOver;
     };
-    const qint64 lastClient = clients ? *clients : 0;
-    const QSet<qint64> journalled = clientsWithJournal();
+    const FileIo::FolderFiles folder(DataFolder::path());
+    TreatmentFiles treatmentFiles;
+    std::promise<void> listing;
+    const std::future<void> listed = listing.get_future();
     std::atomic<qint64> nextBlock{0};
     const auto readShare = [&](Share& share) {
-        std::vector<char> buffer;
-        for (qint64 first; (first = nextBlock.fetch_add(kClientsPerBlock) + 1) <= lastClient;)
-            for (qint64 client = first; client < first + kClientsPerBlock && client <= lastClient; ++client)
-                if (!readWhole(share.tally, client, journalled.contains(client), buffer, share.errors))
+        const qint64 count = qint64(treatmentFiles.clients.size());
+        std::vector<char> buffer(size_t(kSmallFile + 1));
+        for (qint64 first; (first = nextBlock.fetch_add(kClientsPerBlock)) < count;)
+            for (qint64 i = first; i < first + kClientsPerBlock && i < count; ++i) {
+                const qint64 client = treatmentFiles.clients[size_t(i)];
+                // A file with a rewrite cut short is read through the record file, which puts it back.
+                if (treatmentFiles.journalled.contains(client) ||
+                    !readWhole(share.tally, folder, treatmentFiles, client, buffer, share.errors))
                     share.leftOver.push_back(client);
+            }
     };
     Share second{Tally(from, to), {}, {}};
-    std::thread files([&] { readShare(second); });
+    std::thread files([&, lastClient = clients ? *clients : 0] {
+        treatmentFiles = listTreatmentFiles(folder, lastClient);
+        listing.set_value();
+        readShare(second);
+    });
 
     const QString appointments = Appointment::fileName();
-    const auto counts = [&tally](StoredRecord<Appointment> record) {
+    // The selection counts the records that count where they lie, and takes
+    // only those whose date or amount does not read, for the visitor to list
+    // them with their position.
+    const auto unreadable = [&tally](StoredRecord<Appointment> record) {
         if (!fulfilled(record))
             return false;
         const int key = dateKey(record.stored(Appointment::Field::Data));
-        return key < 0 || tally.inPeriod(key);
+        if (key >= 0 && !tally.inPeriod(key))
+            return false;
+        return !tally.addReadable(false, key, record.stored(Appointment::Field::Importo),
+                                  record.stored(Appointment::Field::Tipologia),
+                                  record.stored(Appointment::Field::Luogo));
     };
     const RecordFile::Status read =
-        RecordFile::forEach<Appointment>(appointments, counts, [&](qint64 index, StoredRecord<Appointment> record) {
+        RecordFile::forEach<Appointment>(appointments, unreadable, [&](qint64 index, StoredRecord<Appointment> record) {
             const QByteArrayView date = record.stored(Appointment::Field::Data);
             tally.add(0, index + 1, date, dateKey(date), record.stored(Appointment::Field::Importo),
                       record.stored(Appointment::Field::Tipologia), record.stored(Appointment::Field::Luogo));
@@ -390,6 +438,7 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
         errors.append(appointments + QStringLiteral(": ") + read.error);
 
     Share own{Tally(from, to), {}, {}};
+    listed.wait();
     readShare(own);
     files.join();
     for (Share* share : {&own, &second}) {
@@ -397,6 +446,8 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
             readThroughArchive(share->tally, client, share->errors);
         errors += share->errors;
     }
+    if (!treatmentFiles.error.isEmpty())
+        errors.append(treatmentFiles.error);
     tally.addTreatments({&own.tally, &second.tally});
     tally.summary().error = errors.join(QLatin1Char('\n'));
     return tally.finish(from, to);

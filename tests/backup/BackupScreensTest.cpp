@@ -7,6 +7,7 @@
 #include "backup/BackupSchedule.h"
 #include "backup/TfrmRipristino.h"
 #include "backup/Workstations.h"
+#include "storage/FileIo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -148,7 +149,28 @@ private Q_SLOTS:
         // A day after it, the start makes one.
         Clock::setForTests(QDateTime(QDate(2026, 12, 14), QTime(18, 30, 5)));
         BackupSchedule::atStart(nullptr);
+        BackupSchedule::waitForStart();
         QCOMPARE(QDir(location()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    }
+
+    void theStartBackupRunsBesideTheLogin()
+    {
+        // A save on another workstation holds the appointments: the backup
+        // waits for it, the start does not.
+        QString error;
+        const FileIo::Handle other =
+            FileIo::openOrCreate(m_fixture.path(QStringLiteral("Archivio_Appuntamenti.pro")), &error);
+        QCOMPARE(int(FileIo::lockExclusive(other, 0)), int(FileIo::Lock::Taken));
+        Clock::setForTests(QDateTime(QDate(2026, 12, 14), QTime(18, 30, 5)));
+        BackupSchedule::atStart(nullptr);
+        QCOMPARE(Backup::list(location()).size(), 1);
+        FileIo::close(other);
+        BackupSchedule::waitForStart();
+        const QList<Backup::Entry> backups = Backup::list(location());
+        QCOMPARE(backups.size(), 2);
+        QCOMPARE(backups.at(0).when, QDateTime(QDate(2026, 12, 14), QTime(18, 30, 5)));
+        QCOMPARE(backups.at(0).appointments, 5);
+        QVERIFY(Messages::shown().isEmpty());
     }
 
     void settingsAreEditedAndSaved()

@@ -12,15 +12,19 @@
 #include "storage/RollbackJournal.h"
 #include "storage/TSchedaAppuntamento.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 // The automatic backups: what goes into one and where, skipping unchanged
@@ -369,6 +373,83 @@ private Q_SLOTS:
         QVERIFY(Workstations::othersPresent());
         ::close(other);
         QVERIFY(!Workstations::othersPresent());
+    }
+
+    void aSaveMeanwhileWaitsForOneBlockNotTheWholeCopy()
+    {
+        // Three blocks of the copy, each written slowly into the backup.
+        const qint64 records = 16000;
+        write(QStringLiteral("Archivio_Appuntamenti.pro"), QByteArray(records * 1265, '\0'));
+        const FileIo::WriteCalls system = FileIo::systemWriteCalls();
+        FileIo::setWriteCallsForTests({[system](FileIo::Handle handle, qint64 offset, const char* data, qint64 size) {
+                                           if (size >= (1 << 20))
+                                               QThread::msleep(400);
+                                           return system.write(handle, offset, data, size);
+                                       },
+                                       system.flush});
+        RecordFile::setLockWaitForTests(300);
+        Backup::Outcome outcome;
+        std::thread backup([&outcome] { outcome = Backup::make(); });
+        QThread::msleep(100);
+        const RecordFile::Result<qint64> appended =
+            RecordFile::append(TSchedaAppuntamento::fileName(), 1265, StoragePattern::appointment(1, 1));
+        backup.join();
+        QVERIFY2(appended, qPrintable(appended.error));
+        QCOMPARE(*appended, records);
+        QCOMPARE(int(outcome.kind), int(Backup::Outcome::Kind::Made));
+        QVERIFY(outcome.damages.isEmpty());
+        QCOMPARE(QFileInfo(outcome.folder + QStringLiteral("/Archivio_Appuntamenti.pro")).size(), records * 1265);
+    }
+
+    // Where byte-range locks do not reach the other workstations (sshfs, NFS
+    // without the lock service), their presence files tell.
+    void anotherWorkstationsPresenceFileIsSeen()
+    {
+        Workstations::announce();
+        const QString own = QStringLiteral("Postazioni.lck-%1-%2")
+                                .arg(QSysInfo::machineHostName())
+                                .arg(QCoreApplication::applicationPid());
+        QCOMPARE(read(m_data->filePath(own)).split('\n').size(), 5);
+        QVERIFY(!Workstations::othersPresent());
+
+        // A process of this host that has ended.
+        QProcess ended;
+        ended.start(QStringLiteral("cat"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        ended.closeWriteChannel();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(endedPid > 0);
+        const QByteArray thisHost = QSysInfo::machineHostName().toUtf8();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 stale = now - Workstations::PresenceStaleMs - 1000;
+        const auto lines = [](const QByteArray& host, qint64 pid, qint64 ms) -> QByteArray {
+            return host + '\n' + QByteArray::number(pid) + "\nanna\n" + QByteArray::number(ms) + '\n';
+        };
+        const struct
+        {
+            const char* what;
+            QByteArray lines;
+            bool present;
+        } cases[] = {
+            {"another host, refreshed", lines("cassa", 4242, now - 40000), true},
+            {"another host, not refreshed for long", lines("cassa", 4242, stale), false},
+            {"this host, its process running", lines(thisHost, ::getppid(), now), true},
+            {"this host, its process gone", lines(thisHost, endedPid, now), false},
+            {"this host, running but not refreshed for long", lines(thisHost, ::getppid(), stale), false},
+            {"cut short while written, just now", "cassa\n42", true},
+        };
+        for (const auto& c : cases) {
+            const QString name = QStringLiteral("Postazioni.lck-altra-1");
+            write(name, c.lines);
+            QVERIFY2(Workstations::othersPresent() == c.present, c.what);
+            // One that no longer counts is removed.
+            QVERIFY2(QFile::exists(m_data->filePath(name)) == c.present, c.what);
+            QFile::remove(m_data->filePath(name));
+        }
+
+        Workstations::leave();
+        QVERIFY(!QFile::exists(m_data->filePath(own)));
     }
 };
 

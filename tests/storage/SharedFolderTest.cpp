@@ -3,6 +3,7 @@
 
 #include "agenda/AgendaList.h"
 #include "app/DataFolder.h"
+#include "backup/Workstations.h"
 #include "storage/FileIo.h"
 #include "storage/RecordFile.h"
 
@@ -183,6 +184,36 @@ private Q_SLOTS:
         QCOMPARE(found.duplicated, 0);
         QCOMPARE(found.whole, appenders.reported);
         QVERIFY(!QFileInfo::exists(QDir(m_share->served).filePath(TSchedaAppuntamento::fileName() + "-lock")));
+    }
+
+    void aRestoreSeesTheOtherWorkstation_data() { kinds(); }
+
+    void aRestoreSeesTheOtherWorkstation()
+    {
+        share();
+        DataFolder::setForTests(m_share->workstation[0]);
+        Workstations::announce();
+        QVERIFY(!Workstations::othersPresent());
+        QProcess other;
+        other.start(QStringLiteral(STORAGE_HELPER),
+                    helperOptions() + QStringList{QStringLiteral("present"), m_share->workstation[1]});
+        QVERIFY(other.waitForStarted());
+        while (!other.canReadLine())
+            QVERIFY2(other.waitForReadyRead(10000), other.readAllStandardError().constData());
+        QCOMPARE(other.readLine(), "ready\n");
+        QVERIFY(Workstations::othersPresent());
+        // Its presence file is what tells across sshfs, whose byte-range
+        // locks stay on each workstation; on one computer the lock does.
+        const QStringList presence =
+            QDir(m_share->served)
+                .entryList({QStringLiteral("Postazioni.lck-*-%1").arg(other.processId())}, QDir::Files);
+        QCOMPARE(presence.size(), 1);
+        QVERIFY(QFile::remove(QDir(m_share->served).filePath(presence.constFirst())));
+        QCOMPARE(Workstations::othersPresent(), m_share->simulated);
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished());
+        QVERIFY(!Workstations::othersPresent());
+        Workstations::resetForTests();
     }
 
     void lockFileLeftBehind_data()

@@ -15,9 +15,14 @@
 //                                          puts the archive's modification
 //                                          time back, as copy tools do; says
 //                                          "ticked <index>" when done
+//   present <folder>                       uses the folder as a running program
+//                                          does, says "ready", and stops using
+//                                          it when its input ends
 // With --share first, the helper is a workstation of a simulated network
 // folder (FileIo::setSimulatedShareForTests).
 #include "StoragePattern.h"
+
+#include "backup/Workstations.h"
 
 #include "app/DataFolder.h"
 #include "storage/FileIo.h"
@@ -176,6 +181,7 @@ int fill()
                 qPrintable(appendedAgain.error));
     return 0;
 }
+
 // A scan through the indexed sieve of an archive settled a moment ago.
 int sieve(const QStringList& args)
 {
@@ -187,6 +193,18 @@ int sieve(const QStringList& args)
     if (!status)
         return fail(status.error);
     std::printf("passed %lld\n", static_cast<long long>(passed));
+    return 0;
+}
+
+int present()
+{
+    Workstations::announce();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    Workstations::leave();
     return 0;
 }
 } // namespace
@@ -216,6 +234,9 @@ int main(int argc, char* argv[])
         return fill();
     if (args.value(0) == QLatin1String("tick") && rest.size() == 1)
         return tick();
-    std::fprintf(stderr, "usage: storage_helper [--share] count|add|append|rewrite|sieve|fill|tick <folder> ...\n");
+    if (args.value(0) == QLatin1String("present") && rest.size() == 1)
+        return present();
+    std::fprintf(stderr,
+                 "usage: storage_helper [--share] count|add|append|rewrite|sieve|fill|tick|present <folder> ...\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 #include "storage/TSchedaCliente.h"
 #include "storage/TSchedaTrattamento.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +194,28 @@ private Q_SLOTS:
         QCOMPARE(s.payments.at(1).name, QStringLiteral("carta"));
         QCOMPARE(s.payments.at(1).appointments.cents, 25000);
         QCOMPARE(s.payments.at(2).name, QStringLiteral("Contanti"));
+    }
+
+    void onlyEachClientsOwnTreatmentsFileCounts()
+    {
+        writeClients(3);
+        const QList<Visit> one{{QStringLiteral("15/03/2024"), QStringLiteral("1,00")}};
+        writeTreatments(1, one);
+        // Too large to be read in one go: read record by record instead.
+        writeTreatments(2, QList<Visit>(600, {QStringLiteral("16/03/2024"), QStringLiteral("0,50")}));
+        // Not the treatments file of any client: not the way its name is
+        // written, a client the archive does not have yet, a copy.
+        for (const char* name :
+             {"Trattamenti_Cliente_01.pro", "Trattamenti_Cliente_4.pro", "Trattamenti_Cliente_12345678901234567890.pro",
+              "Trattamenti_Cliente_1.pro.bak", "Trattamenti_Cliente_.pro"})
+            QVERIFY(QFile::copy(m_dir->filePath(TSchedaTrattamento::fileName(1)), m_dir->filePath(name)));
+        // A folder where client 3's file would be cannot be read.
+        QVERIFY(QDir(m_dir->path()).mkdir(TSchedaTrattamento::fileName(3)));
+
+        const Takings::Summary s = Takings::compute(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        QCOMPARE(s.treatments.count, 601);
+        QCOMPARE(s.treatments.cents, 30100);
+        QVERIFY2(s.error.startsWith(TSchedaTrattamento::fileName(3) + QStringLiteral(": ")), qPrintable(s.error));
     }
 
     void unreadableAmountsAreCountedApartAndListed()

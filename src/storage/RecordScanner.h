@@ -7,13 +7,19 @@
 #include <algorithm>
 #include <vector>
 
-// Reads every whole record of an open archive in file order, in large blocks,
+// Reads every whole record of an open archive in file order, in blocks,
 // and offers each to a selection (its index and bytes), handing those it
 // takes to a visitor. The selection sees most records of a large archive and
 // takes few, so it is a template, called where it lies.
 namespace RecordScanner {
 namespace Detail {
-constexpr qint64 kBlockSize = 1 << 20;
+// Small enough that the records a read just copied are still in the
+// processor's cache when the selection looks at them. With 1 MiB blocks a
+// selection that takes few records (the status lists "to fulfil" and
+// "expired", the grids) paid a memory access per record: at 100k the
+// to-fulfil list took 1.0 to 1.5 times the plain read, 0.93 to 0.97 with
+// these (benchmark rows status/to-fulfil and status/fulfilled).
+constexpr qint64 kBlockSize = 64 << 10;
 } // namespace Detail
 
 // Every whole record of the open file from the first, in file order, until

@@ -223,13 +223,13 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("cutAt");
         QTest::addColumn<qint64>("newSize");
         QTest::addColumn<qint64>("wholeLeft");
-        // Records of 1000 bytes read in blocks of 1 MiB (1048576 bytes): the
-        // first block holds 1048 whole records, the first two 2097. Those read
-        // before the cut are whole; the next block is no longer there.
-        QTest::newRow("to nothing") << qint64(0) << qint64(0) << qint64(1048);
-        QTest::newRow("to three pages") << qint64(0) << qint64(3 * 4096) << qint64(1048);
-        QTest::newRow("within the next block") << qint64(0) << qint64(1500000) << qint64(1048);
-        QTest::newRow("from the second block") << qint64(1500) << qint64(100000) << qint64(2097);
+        // Records of 1000 bytes read in blocks of 64 KiB (65536 bytes): the
+        // first block holds 65 whole records, the first two 131. Those read
+        // before the cut are whole; the next block is no longer all there.
+        QTest::newRow("to nothing") << qint64(0) << qint64(0) << qint64(65);
+        QTest::newRow("to three pages") << qint64(0) << qint64(3 * 4096) << qint64(65);
+        QTest::newRow("within the next block") << qint64(0) << qint64(100000) << qint64(65);
+        QTest::newRow("from the second block") << qint64(100) << qint64(150000) << qint64(131);
     }
 
     void fileCutShortWhileRead()

@@ -23,6 +23,24 @@ bool isTreatmentsFile(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
+template <class T> struct RecordOf
+{
+    using Record = T;
+};
+
+// What use gives for the record type of the record file name (a RecordOf
+// it), or other for a file of any other name.
+template <class Use, class Result> Result byRecordType(const QString& name, const Use& use, Result other)
+{
+    if (name == TSchedaCliente::fileName())
+        return use(RecordOf<TSchedaCliente>());
+    if (name == TSchedaAppuntamento::fileName())
+        return use(RecordOf<TSchedaAppuntamento>());
+    if (isTreatmentsFile(name))
+        return use(RecordOf<TSchedaTrattamento>());
+    return other;
+}
+
 // The records of the file at path, each field's length byte within the field.
 template <class Record> QList<Damage> checkRecords(const QString& path, const QString& name)
 {
@@ -98,24 +116,15 @@ QString Damage::text() const
 
 int IntegrityCheck::recordSizeOf(const QString& name)
 {
-    if (name == TSchedaCliente::fileName())
-        return TSchedaCliente::Size;
-    if (name == TSchedaAppuntamento::fileName())
-        return TSchedaAppuntamento::Size;
-    if (isTreatmentsFile(name))
-        return TSchedaTrattamento::Size;
-    return 0;
+    return byRecordType(
+        name, [](auto type) { return decltype(type)::Record::Size; }, 0);
 }
 
 QList<Damage> IntegrityCheck::checkRecordFile(const QString& path, const QString& name)
 {
-    if (name == TSchedaCliente::fileName())
-        return checkRecords<TSchedaCliente>(path, name);
-    if (name == TSchedaAppuntamento::fileName())
-        return checkRecords<TSchedaAppuntamento>(path, name);
-    if (isTreatmentsFile(name))
-        return checkRecords<TSchedaTrattamento>(path, name);
-    return {{name, 0, QStringLiteral("non si legge")}};
+    return byRecordType(
+        name, [&](auto type) { return checkRecords<typename decltype(type)::Record>(path, name); },
+        QList<Damage>{{name, 0, QStringLiteral("non si legge")}});
 }
 
 QList<Damage> IntegrityCheck::checkFolder(const QString& folder, bool isBackup)

@@ -563,10 +563,27 @@ bool FileIo::FolderFiles::list(const std::function<void(const char* name)>& each
 FileIo::FolderFiles::Read FileIo::FolderFiles::readWhole(const char* name, char* data, qint64 limit, qint64* size,
                                                          QString* error) const
 {
-    int fd;
-    do
-        fd = ::openat(int(m_folder), name, O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    // Reading leaves the access time alone where the system lets it (the
+    // user owns the file): for a read as short as these, keeping the access
+    // time is a fifth of the cost (benchmark row takings/1M+100kx10, which
+    // reads 100,000 of them). A file owned by someone else refuses the
+    // flag, and the files of a shared folder are often so: the next ones are
+    // opened without it.
+    const auto open = [&](int flags) {
+        int fd;
+        do
+            fd = ::openat(int(m_folder), name, flags);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    };
+    int fd = -1;
+    if (m_noAccessTime.load(std::memory_order_relaxed)) {
+        fd = open(O_RDONLY | O_CLOEXEC | O_NOATIME);
+        if (fd < 0 && errno == EPERM)
+            m_noAccessTime.store(false, std::memory_order_relaxed);
+    }
+    if (fd < 0 && !m_noAccessTime.load(std::memory_order_relaxed))
+        fd = open(O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return Read::Missing;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 
 // The few platform calls the record files need: opening with the
@@ -118,6 +119,10 @@ private:
     // A local disk reads a file to its end at once: a read that stops short
     // has reached it.
     bool m_local = false;
+#ifndef Q_OS_WIN
+    // Files are opened without touching their access time until one refuses it.
+    mutable std::atomic<bool> m_noAccessTime{true};
+#endif
 };
 
 enum class Lock { Taken, TimedOut, Unsupported, Failed };

@@ -26,9 +26,17 @@ bool wrongSize(int recordSize, const QByteArray& record)
 // takes every record.
 const auto everyRecord = [](qint64, const char*) { return true; };
 
-// Opens the archive for reading and hands it to scan with its number of whole
-// records, and a wrapper that makes a selection or a visitor see the record a
+// take(index, record) as a scan of file should call it: with the record a
 // rewrite cut short replaced where the rewritten one lies.
+template <class Take> auto aroundPending(const ArchiveFile& file, Take take)
+{
+    return [&file, take](qint64 index, const char* record) {
+        const auto& pending = file.pending();
+        return take(index, pending && index == pending->index ? pending->before.constData() : record);
+    };
+}
+
+// Opens the archive for reading and hands it to scan with its number of whole records.
 template <class Scan> RecordFile::Status scanArchive(const QString& fileName, int recordSize, const Scan& scan)
 {
     const ArchiveFile file(DataFolder::filePath(fileName), recordSize, ArchiveFile::Use::Read);
@@ -37,13 +45,20 @@ template <class Scan> RecordFile::Status scanArchive(const QString& fileName, in
     const qint64 total = file.count();
     if (total < 0)
         return {ArchiveFile::failure("size")};
-    const auto around = [&file](auto&& take) {
-        return [&file, take](qint64 index, const char* record) {
-            const auto& pending = file.pending();
-            return take(index, pending && index == pending->index ? pending->before.constData() : record);
-        };
-    };
-    return scan(file, total, around);
+    return scan(file, total);
+}
+
+// Every record of file from first to last (excluded), each offered to
+// selects and those it takes handed to visit.
+RecordFile::Status scanRange(const ArchiveFile& file, int recordSize, qint64 first, qint64 last,
+                             const RecordFile::ByteSelector& selects, const RecordFile::ByteVisitor& visit)
+{
+    if (!selects)
+        return RecordScanner::scan(file.handle(), recordSize, first, last, aroundPending(file, everyRecord),
+                                   aroundPending(file, std::cref(visit)));
+    return RecordScanner::scan(file.handle(), recordSize, first, last,
+                               aroundPending(file, [&](qint64, const char* record) { return selects(record); }),
+                               aroundPending(file, std::cref(visit)));
 }
 } // namespace
 
@@ -95,21 +110,38 @@ RecordFile::Status RecordFile::rewrite(const QString& fileName, int recordSize, 
 
 RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteVisitor& visit)
 {
-    return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) {
-        return RecordScanner::scan(file.handle(), recordSize, total, around(everyRecord), around(std::cref(visit)));
-    });
+    return forEach(fileName, recordSize, ByteSelector(), visit);
 }
 
 RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteSelector& selects,
                                        const ByteVisitor& visit)
 {
-    if (!selects)
-        return forEach(fileName, recordSize, visit);
-    return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) {
-        return RecordScanner::scan(file.handle(), recordSize, total,
-                                   around([&](qint64, const char* record) { return selects(record); }),
-                                   around(std::cref(visit)));
+    return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total) {
+        return scanRange(file, recordSize, 0, total, selects, visit);
     });
+}
+
+RecordFile::ByteParts::ByteParts(const QString& fileName, int recordSize)
+    : m_file(std::make_unique<const ArchiveFile>(DataFolder::filePath(fileName), recordSize, ArchiveFile::Use::Read)),
+      m_recordSize(recordSize)
+{
+    if (!m_file->isOpen())
+        m_error = m_file->error();
+    else if ((m_count = m_file->count()) < 0)
+        m_error = ArchiveFile::failure("size");
+    if (!m_error.isEmpty())
+        m_count = 0;
+}
+
+RecordFile::ByteParts::~ByteParts() = default;
+
+RecordFile::Status RecordFile::ByteParts::forEach(qint64 first, qint64 last, const ByteSelector& selects,
+                                                  const ByteVisitor& visit) const
+{
+    if (!m_error.isEmpty())
+        return {m_error};
+    return scanRange(*m_file, m_recordSize, qBound(qint64(0), first, m_count), qBound(qint64(0), last, m_count),
+                     selects, visit);
 }
 
 namespace {
@@ -155,7 +187,7 @@ std::shared_ptr<const KeptFields> keptOf(const ArchiveFile& file, int recordSize
 RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, const ByteSieve& sieve,
                                        const ByteSelector& selects, const ByteVisitor& visit)
 {
-    return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total, const auto& around) -> Status {
+    return scanArchive(fileName, recordSize, [&](const ArchiveFile& file, qint64 total) -> Status {
         KeptFields::Stamp before;
         const bool stamped = trustedStamp(file, &before);
         // Held here, so that a visitor's own scans through the sieve keep it alive.
@@ -169,13 +201,15 @@ RecordFile::Status RecordFile::forEach(const QString& fileName, int recordSize, 
         bool whole = true;
         std::vector<char> passed(static_cast<size_t>(recordSize), 0);
         const Status status =
-            RecordScanner::scan(file.handle(), recordSize, total, around([&](qint64 index, const char* record) {
-                                    if (!sieve.passes(record))
-                                        return false;
-                                    KeptFields::handOver(sieve, record, passed.data());
-                                    keeping = keeping && found->add(sieve, index, record);
-                                    return !selects || selects(passed.data());
-                                }),
+            RecordScanner::scan(file.handle(), recordSize, 0, total,
+                                aroundPending(file,
+                                              [&](qint64 index, const char* record) {
+                                                  if (!sieve.passes(record))
+                                                      return false;
+                                                  KeptFields::handOver(sieve, record, passed.data());
+                                                  keeping = keeping && found->add(sieve, index, record);
+                                                  return !selects || selects(passed.data());
+                                              }),
                                 [&](qint64 index, const char*) { return whole = visit(index, passed.data()); });
         // Kept only from a whole scan of a file that stayed as it was
         // throughout and had settled before: its content and its metadata.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class ArchiveFile;
 class KeptFields;
 
 // A file of fixed-size records with no header, in the data folder. Records are
@@ -163,6 +164,41 @@ Status forEach(const QString& fileName, const Sieve<Record>& sieve, const Select
 {
     return forEach(fileName, Record::Size, sieve.bytes, Detail::bytesOf(selects), Detail::bytesOf(visit));
 }
+
+// An archive read in parts, each a range of records scanned as forEach scans
+// the whole, several at once on as many threads: a large archive is read by
+// two cores in about half the time. The archive stays open for reading as
+// long as the object lives, and its records are those it had when opened.
+class ByteParts
+{
+public:
+    ByteParts(const QString& fileName, int recordSize);
+    ~ByteParts();
+    ByteParts(const ByteParts&) = delete;
+    ByteParts& operator=(const ByteParts&) = delete;
+
+    // Why the archive could not be opened or measured; empty when it was.
+    const QString& error() const { return m_error; }
+    // Its whole records when it was opened (0 with an error).
+    qint64 count() const { return m_count; }
+    // The records from index first to last (excluded), as forEach above.
+    Status forEach(qint64 first, qint64 last, const ByteSelector& selects, const ByteVisitor& visit) const;
+
+private:
+    std::unique_ptr<const ArchiveFile> m_file;
+    int m_recordSize;
+    qint64 m_count = 0;
+    QString m_error;
+};
+template <class Record> class Parts : public ByteParts
+{
+public:
+    explicit Parts(const QString& fileName) : ByteParts(fileName, Record::Size) {}
+    Status forEach(qint64 first, qint64 last, const Selector<Record>& selects, const Visitor<Record>& visit) const
+    {
+        return ByteParts::forEach(first, last, Detail::bytesOf(selects), Detail::bytesOf(visit));
+    }
+};
 
 // What the next scan through the sieve would go through instead of the file
 // as it is now: what was kept of it, taken from the sieve's index if need be;

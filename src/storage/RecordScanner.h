@@ -22,23 +22,28 @@ namespace Detail {
 constexpr qint64 kBlockSize = 64 << 10;
 } // namespace Detail
 
-// Every whole record of the open file from the first, in file order, until
-// visit returns false. selects(index, record) and visit(index, record) get the
-// record's bytes, valid only during the call; a record that straddles two
-// blocks is put together in its own buffer. A file cut short by another
-// program while it is read ends the scan with a failure, after the records
-// read whole before the cut.
+// Every whole record of the open file from index first to index last
+// (excluded), in file order, until visit returns false. selects(index, record)
+// and visit(index, record) get the record's bytes, valid only during the call;
+// a record that straddles two blocks is put together in its own buffer. A file
+// cut short by another program while it is read ends the scan with a failure,
+// after the records read whole before the cut. Scans of one file may run on
+// several threads at once.
 template <class Selects, class Visit>
-RecordFile::Status scan(FileIo::Handle handle, int recordSize, qint64 total, const Selects& selects, const Visit& visit)
+RecordFile::Status scan(FileIo::Handle handle, int recordSize, qint64 first, qint64 last, const Selects& selects,
+                        const Visit& visit)
 {
     using Detail::kBlockSize;
-    const qint64 end = total * recordSize;
-    std::vector<char> block(size_t(qMin(kBlockSize, end)));
+    const qint64 begin = first * recordSize;
+    const qint64 end = last * recordSize;
+    if (begin >= end)
+        return {};
+    std::vector<char> block(size_t(qMin(kBlockSize, end - begin)));
     std::vector<char> straddling(static_cast<size_t>(recordSize));
-    qint64 index = 0;
+    qint64 index = first;
     const auto offer = [&](const char* record) { return !selects(index, record) || visit(index, record); };
     qint64 carried = 0;
-    for (qint64 start = 0; start < end; start += kBlockSize) {
+    for (qint64 start = begin; start < end; start += kBlockSize) {
         const qint64 bytes = qMin(kBlockSize, end - start);
         if (FileIo::readAt(handle, start, block.data(), bytes) != bytes)
             return {ArchiveFile::failure("read")};

@@ -29,7 +29,9 @@ using Treatment = TSchedaTrattamento;
 
 // A treatments file is read whole when it is no larger than this.
 constexpr qint64 kSmallFile = 64 << 10;
-// The treatments files are shared between two threads in blocks of clients.
+// Two threads share the appointment archive in parts of this many records
+// (10 MB), and the treatments files in blocks of clients.
+constexpr qint64 kRecordsPerPart = 8192;
 constexpr qint64 kClientsPerBlock = 256;
 
 // The stored date "dd/mm/yyyy" (trimmed) as yyyymmdd; -1 when it is not such a date.
@@ -173,13 +175,16 @@ public:
     {
         if (addReadable(client > 0, key, amount, beautician, payment))
             return;
-        ++m_summary.unreadableCount;
-        if (m_summary.unreadable.size() < Takings::UnreadableListed) {
-            const QString file = client > 0 ? Treatment::fileName(client) : Appointment::fileName();
-            m_summary.unreadable.append({file, position, Cp1252::decode(date.data(), date.size()).trimmed(),
-                                         Cp1252::decode(amount.data(), amount.size()).trimmed()});
-            m_unreadableClients.push_back(client);
-        }
+        ++m_unreadableCount;
+        // Each thread reads its parts of a file, and its files, in order: the
+        // first of each source it finds are the only ones that can be among
+        // the first of all.
+        std::vector<Listed>& listed = m_unreadable[client > 0];
+        if (listed.size() < size_t(Takings::UnreadableListed))
+            listed.push_back({client,
+                              {client > 0 ? Treatment::fileName(client) : Appointment::fileName(), position,
+                               Cp1252::decode(date.data(), date.size()).trimmed(),
+                               Cp1252::decode(amount.data(), amount.size()).trimmed()}});
     }
 
     // The same for a record whose date and amount read; false, counting
@@ -193,7 +198,7 @@ public:
             ++figure.count;
             figure.cents += *cents;
         };
-        count(treatment ? m_summary.treatments : m_summary.appointments);
+        count(treatment ? m_treatments : m_appointments);
         Takings::Group& month = m_months[size_t(key / 10000 * 12 + key / 100 % 100 - 1 - m_first)];
         count(treatment ? month.treatments : month.appointments);
         count(m_beauticians.at(beautician, treatment));
@@ -202,64 +207,75 @@ public:
         return true;
     }
 
-    // What the tallies of the same period found in the treatments files,
-    // after what this one found; their unreadable amounts put in file order.
-    void addTreatments(const std::vector<const Tally*>& others)
+    // What another tally of the same period found.
+    void add(const Tally& other)
     {
-        struct Listed
-        {
-            qint64 client;
-            const Takings::Unreadable* unreadable;
+        const auto sum = [](Takings::Figure& to, const Takings::Figure& from) {
+            to.count += from.count;
+            to.cents += from.cents;
         };
-        std::vector<Listed> listed;
-        for (const Tally* other : others) {
-            for (size_t i = 0; i < other->m_unreadableClients.size(); ++i)
-                listed.push_back({other->m_unreadableClients[i], &other->m_summary.unreadable.at(qsizetype(i))});
-            m_summary.unreadableCount += other->m_summary.unreadableCount;
-            m_summary.treatments.count += other->m_summary.treatments.count;
-            m_summary.treatments.cents += other->m_summary.treatments.cents;
-            for (size_t i = 0; i < m_months.size(); ++i) {
-                m_months[i].treatments.count += other->m_months[i].treatments.count;
-                m_months[i].treatments.cents += other->m_months[i].treatments.cents;
-            }
-            m_beauticians.add(other->m_beauticians);
+        sum(m_appointments, other.m_appointments);
+        sum(m_treatments, other.m_treatments);
+        for (size_t i = 0; i < m_months.size(); ++i) {
+            sum(m_months[i].appointments, other.m_months[i].appointments);
+            sum(m_months[i].treatments, other.m_months[i].treatments);
         }
-        // Each client's file is read by one thread, in file order.
-        std::stable_sort(listed.begin(), listed.end(),
-                         [](const Listed& a, const Listed& b) { return a.client < b.client; });
-        for (const Listed& l : listed)
-            if (m_summary.unreadable.size() < Takings::UnreadableListed)
-                m_summary.unreadable.append(*l.unreadable);
+        m_beauticians.add(other.m_beauticians);
+        m_payments.add(other.m_payments);
+        m_unreadableCount += other.m_unreadableCount;
+        for (int source = 0; source < 2; ++source)
+            m_unreadable[source].insert(m_unreadable[source].end(), other.m_unreadable[source].begin(),
+                                        other.m_unreadable[source].end());
     }
 
-    Takings::Summary finish(const QDate& from, const QDate& to)
+    Takings::Summary finish(const QDate& from, const QDate& to, const QString& error)
     {
-        m_summary.from = from;
-        m_summary.to = to;
+        Takings::Summary summary;
+        summary.from = from;
+        summary.to = to;
+        summary.appointments = m_appointments;
+        summary.treatments = m_treatments;
         for (size_t i = 0; i < m_months.size(); ++i) {
             const int index = m_first + int(i);
             m_months[i].name = Takings::monthName(index / 12, index % 12 + 1);
-            m_summary.months.append(m_months[i]);
+            summary.months.append(m_months[i]);
         }
-        m_summary.beauticians = m_beauticians.groups();
-        m_summary.payments = m_payments.groups();
-        return std::move(m_summary);
+        summary.beauticians = m_beauticians.groups();
+        summary.payments = m_payments.groups();
+        summary.unreadableCount = m_unreadableCount;
+        // In file order: the appointment archive's, then each client's file in turn.
+        for (std::vector<Listed>& listed : m_unreadable) {
+            std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+                return std::pair(a.client, a.unreadable.position) < std::pair(b.client, b.unreadable.position);
+            });
+            for (const Listed& l : listed)
+                if (summary.unreadable.size() < Takings::UnreadableListed)
+                    summary.unreadable.append(l.unreadable);
+        }
+        summary.error = error;
+        return summary;
     }
-
-    Takings::Summary& summary() { return m_summary; }
 
 private:
     static int monthIndex(const QDate& date) { return date.year() * 12 + date.month() - 1; }
 
+    struct Listed
+    {
+        qint64 client;
+        Takings::Unreadable unreadable;
+    };
+
     int m_from;
     int m_to;
     int m_first;
+    Takings::Figure m_appointments;
+    Takings::Figure m_treatments;
     std::vector<Takings::Group> m_months;
     ByName m_beauticians;
     ByName m_payments;
-    Takings::Summary m_summary;
-    // The client of each unreadable amount listed.
-    std::vector<qint64> m_unreadableClients;
+    qint64 m_unreadableCount = 0;
+    // The first unreadable records found of the appointment archive, and of the treatments files.
+    std::vector<Listed> m_unreadable[2];
 };
 
 bool fulfilled(StoredRecord<Appointment> record)
@@ -371,17 +387,17 @@ void readThroughArchive(Tally& tally, qint64 client, QStringList& errors)
 
 Takings::Summary Takings::compute(const QDate& from, const QDate& to)
 {
-    Tally tally(from, to);
     QStringList errors;
     const RecordFile::Result<qint64> clients = RecordFile::count(TSchedaCliente::fileName(), TSchedaCliente::Size);
     if (!clients)
         errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
 
-    // The treatments files are many small files, each an open and a read,
-    // the appointments one large file: a second thread lists the folder and
-    // starts on the former while this one reads the latter, then both share
-    // what is left of the former, a block of clients at a time, each into a
-    // tally of its own. Only this thread goes through the record files, whose
+    // The appointments are one large file, the treatments many small ones,
+    // each an open and a read. Two threads share both: this one starts on the
+    // appointment archive, a part at a time, while the other lists the folder
+    // and starts on the treatments files, a block of clients at a time; each
+    // goes on with what is left of the other's work, into a tally of its own.
+    // Only this thread goes through the record files of the treatments, whose
     // state is the program's own.
     struct Share
     {
@@ -389,12 +405,44 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
         QStringList errors;
         std::vector<qint64> leftOver;
     };
+    const QString appointmentsName = Appointment::fileName();
+    const RecordFile::Parts<Appointment> appointments(appointmentsName);
+    if (!appointments.error().isEmpty())
+        errors.append(appointmentsName + QStringLiteral(": ") + appointments.error());
+    std::atomic<qint64> nextPart{0};
+    const auto readAppointments = [&](Share& share) {
+        Tally& tally = share.tally;
+        // The selection counts the records that count where they lie, and
+        // takes only those whose date or amount does not read, for the
+        // visitor to list them with their position.
+        const auto unreadable = [&tally](StoredRecord<Appointment> record) {
+            if (!fulfilled(record))
+                return false;
+            const int key = dateKey(record.stored(Appointment::Field::Data));
+            if (key >= 0 && !tally.inPeriod(key))
+                return false;
+            return !tally.addReadable(false, key, record.stored(Appointment::Field::Importo),
+                                      record.stored(Appointment::Field::Tipologia),
+                                      record.stored(Appointment::Field::Luogo));
+        };
+        const auto list = [&tally](qint64 index, StoredRecord<Appointment> record) {
+            const QByteArrayView date = record.stored(Appointment::Field::Data);
+            tally.add(0, index + 1, date, dateKey(date), record.stored(Appointment::Field::Importo),
+                      record.stored(Appointment::Field::Tipologia), record.stored(Appointment::Field::Luogo));
+            return true;
+        };
+        for (qint64 first; (first = nextPart.fetch_add(kRecordsPerPart)) < appointments.count();)
+            if (const RecordFile::Status read = appointments.forEach(first, first + kRecordsPerPart, unreadable, list);
+                !read)
+                share.errors.append(appointmentsName + QStringLiteral(": ") + read.error);
+    };
+
     const FileIo::FolderFiles folder(DataFolder::path());
     TreatmentFiles treatmentFiles;
     std::promise<void> listing;
     const std::future<void> listed = listing.get_future();
     std::atomic<qint64> nextBlock{0};
-    const auto readShare = [&](Share& share) {
+    const auto readTreatments = [&](Share& share) {
         const qint64 count = qint64(treatmentFiles.clients.size());
         std::vector<char> buffer(size_t(kSmallFile + 1));
         for (qint64 first; (first = nextBlock.fetch_add(kClientsPerBlock)) < count;)
@@ -406,51 +454,31 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
                     share.leftOver.push_back(client);
             }
     };
+
     Share second{Tally(from, to), {}, {}};
-    std::thread files([&, lastClient = clients ? *clients : 0] {
+    std::thread other([&, lastClient = clients ? *clients : 0] {
         treatmentFiles = listTreatmentFiles(folder, lastClient);
         listing.set_value();
-        readShare(second);
+        readTreatments(second);
+        readAppointments(second);
     });
-
-    const QString appointments = Appointment::fileName();
-    // The selection counts the records that count where they lie, and takes
-    // only those whose date or amount does not read, for the visitor to list
-    // them with their position.
-    const auto unreadable = [&tally](StoredRecord<Appointment> record) {
-        if (!fulfilled(record))
-            return false;
-        const int key = dateKey(record.stored(Appointment::Field::Data));
-        if (key >= 0 && !tally.inPeriod(key))
-            return false;
-        return !tally.addReadable(false, key, record.stored(Appointment::Field::Importo),
-                                  record.stored(Appointment::Field::Tipologia),
-                                  record.stored(Appointment::Field::Luogo));
-    };
-    const RecordFile::Status read =
-        RecordFile::forEach<Appointment>(appointments, unreadable, [&](qint64 index, StoredRecord<Appointment> record) {
-            const QByteArrayView date = record.stored(Appointment::Field::Data);
-            tally.add(0, index + 1, date, dateKey(date), record.stored(Appointment::Field::Importo),
-                      record.stored(Appointment::Field::Tipologia), record.stored(Appointment::Field::Luogo));
-            return true;
-        });
-    if (!read)
-        errors.append(appointments + QStringLiteral(": ") + read.error);
-
     Share own{Tally(from, to), {}, {}};
+    readAppointments(own);
     listed.wait();
-    readShare(own);
-    files.join();
-    for (Share* share : {&own, &second}) {
-        for (const qint64 client : share->leftOver)
-            readThroughArchive(share->tally, client, share->errors);
-        errors += share->errors;
-    }
+    readTreatments(own);
+    other.join();
+
+    for (const qint64 client : own.leftOver)
+        readThroughArchive(own.tally, client, own.errors);
+    for (const qint64 client : second.leftOver)
+        readThroughArchive(own.tally, client, own.errors);
+    own.tally.add(second.tally);
+    // A file cut short fails every part after the cut alike: said once.
+    errors += own.errors + second.errors;
     if (!treatmentFiles.error.isEmpty())
         errors.append(treatmentFiles.error);
-    tally.addTreatments({&own.tally, &second.tally});
-    tally.summary().error = errors.join(QLatin1Char('\n'));
-    return tally.finish(from, to);
+    errors.removeDuplicates();
+    return own.tally.finish(from, to, errors.join(QLatin1Char('\n')));
 }
 
 QList<Takings::Row> Takings::rows(const Summary& summary)

@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // The record file rules on real files: whole records one after another, the
@@ -210,6 +212,28 @@ private Q_SLOTS:
             if ((i * 31) % 251 % 7 == 0)
                 wanted.append(i);
         QCOMPARE(visited, wanted);
+
+        // The same read in parts on two threads at once, the parts ending
+        // inside records and inside blocks; ranges past the end are cut to it.
+        const RecordFile::ByteParts parts(TSchedaAppuntamento::fileName(), size);
+        QCOMPARE(parts.error(), QString());
+        QCOMPARE(parts.count(), qint64(records));
+        const auto readParts = [&](qint64 from, qint64 step, QList<qint64>* read) {
+            for (qint64 first = from; first < records + 2 * step; first += 2 * step)
+                if (!parts.forEach(first, first + step, selects, [&](qint64 i, const char* record) {
+                        if (QByteArray(record, size) == numbered(size, int(i)))
+                            read->append(i);
+                        return true;
+                    }))
+                    read->append(-1);
+        };
+        QList<qint64> even, odd;
+        std::thread other(readParts, 777, 777, &odd);
+        readParts(0, 777, &even);
+        other.join();
+        QList<qint64> both = even + odd;
+        std::sort(both.begin(), both.end());
+        QCOMPARE(both, wanted);
 
         // Stopping early: the visit that says no is the last.
         qint64 last = -1;

@@ -149,6 +149,15 @@ private Q_SLOTS:
             return true;
         }));
         QCOMPARE(seen, record(0) + record(1) + record(2));
+        // So does a reading in parts.
+        seen.clear();
+        const RecordFile::ByteParts parts(m_name, kSize);
+        for (qint64 first : {1, 0, 2})
+            QVERIFY(parts.forEach(first, first + 1, {}, [&](qint64, const char* r) {
+                seen += QByteArray(r, kSize);
+                return true;
+            }));
+        QCOMPARE(seen, record(1) + record(0) + record(2));
         // Nothing written: the next writer puts the record back.
         QCOMPARE(contents(m_name), before);
         QCOMPARE(contents(m_name + "-journal"), journalOfRecord1());

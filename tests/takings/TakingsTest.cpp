@@ -250,6 +250,41 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Trattamenti_Cliente_1.pro"))));
     }
 
+    void aLargeArchiveIsSharedByBothThreadsAndListedInFileOrder()
+    {
+        // Three parts of the archive and a few records more. Record 6 does
+        // not read, nor does any of the third part, which is more than are
+        // listed: those listed are the first in file order, whichever thread
+        // read them, and the treatments come after.
+        const int part = 8192;
+        QList<Visit> visits;
+        for (int i = 0; i < 3 * part + 5; ++i)
+            visits.append({QStringLiteral("15/01/2024"),
+                           i == 5 || (i >= 2 * part && i < 3 * part) ? QStringLiteral("x") : QStringLiteral("1,00")});
+        writeAppointments(visits);
+        writeClients(300);
+        for (int client = 1; client <= 300; ++client)
+            writeTreatments(
+                client, {{QStringLiteral("16/01/2024"), client == 1 ? QStringLiteral("y") : QStringLiteral("2,00")}});
+        const Takings::Summary s = Takings::compute(QDate(2024, 1, 1), QDate(2024, 1, 31));
+        QCOMPARE(s.error, QString());
+        QCOMPARE(s.appointments.count, qint64(2 * part + 4));
+        QCOMPARE(s.appointments.cents, qint64(2 * part + 4) * 100);
+        QCOMPARE(s.treatments.count, 299);
+        QCOMPARE(s.treatments.cents, 299 * 200);
+        QCOMPARE(s.months.size(), 1);
+        QCOMPARE(s.months.at(0).appointments.count, qint64(2 * part + 4));
+        QCOMPARE(s.payments.size(), 1);
+        QCOMPARE(s.payments.at(0).appointments.count, qint64(2 * part + 4));
+        QCOMPARE(s.unreadableCount, qint64(part + 2));
+        QCOMPARE(s.unreadable.size(), Takings::UnreadableListed);
+        QCOMPARE(s.unreadable.at(0).position, 6);
+        for (int i = 1; i < Takings::UnreadableListed; ++i) {
+            QCOMPARE(s.unreadable.at(i).file, TSchedaAppuntamento::fileName());
+            QCOMPARE(s.unreadable.at(i).position, qint64(2 * part + i));
+        }
+    }
+
     void aRewriteCutShortIsReadAsItWasBefore()
     {
         // Client 1's second service rewritten with half of it new, its old bytes in the journal.

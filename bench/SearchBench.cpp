@@ -223,10 +223,17 @@ void registerSearchBenchmarks()
     const std::string read = Bench::readName("clients", clients);
     const std::string ten = "search/clients/ten-criteria/" + size;
     Bench::add(ten, [clients](benchmark::State& state) { clientSearch(state, clients, tenClientCriteria()); });
-    Bench::addRow({"3", "Client search, ten criteria, " + size, ten, clients == 100000 ? 50.0 : 0.0, read, 0});
+    // The client search reads a large archive on two threads: what the user
+    // waits for is its wall time.
+    const auto addWallRow = [](Bench::Row row) {
+        row.what += ", two threads, wall time";
+        row.wall = true;
+        Bench::addRow(row);
+    };
+    addWallRow({"3", "Client search, ten criteria, " + size, ten, clients == 100000 ? 50.0 : 0.0, read, 0});
     const std::string none = "search/clients/no-criteria/" + size;
     Bench::add(none, [clients](benchmark::State& state) { clientSearch(state, clients, QStringList(10)); });
-    Bench::addRow({"3", "Client search, no criteria (every client, sorted), " + size, none, 0, read, 0});
+    addWallRow({"3", "Client search, no criteria (every client, sorted), " + size, none, 0, read, 0});
     const std::string recontact = "recontact/" + size;
     Bench::add(recontact, [clients](benchmark::State& state) {
         listing(state, Bench::clientsFolder(clients), []() {
@@ -240,8 +247,8 @@ void registerSearchBenchmarks()
     Bench::add(screenTen, [clients](benchmark::State& state) {
         searchScreen<TfrmTrovaClienti>(state, Bench::clientsFolder(clients), kClientBoxes, tenClientCriteria());
     });
-    Bench::addRow({"3", "Client search screen, ten criteria, Cerca to results painted, " + size, screenTen,
-                   clients == 100000 ? 50.0 : 0.0, read, 0});
+    addWallRow({"3", "Client search screen, ten criteria, Cerca to results painted, " + size, screenTen,
+                clients == 100000 ? 50.0 : 0.0, read, 0});
     const std::string screenRecontact = "screen/recontact/" + size;
     Bench::add(screenRecontact,
                [clients](benchmark::State& state) { shownList<TfrmRicontatta>(state, Bench::clientsFolder(clients)); });

@@ -157,6 +157,26 @@ quint32 ListLines::indexOf(const ListLine::Layout& layout)
     return quint32(m_layouts.size() - 1);
 }
 
+void ListLines::append(const ListLines& more)
+{
+    if (more.m_entries.empty())
+        return;
+    const qsizetype offset = m_used;
+    if (m_pieces.size() < offset + more.m_used)
+        m_pieces.resize(offset + more.m_used);
+    std::copy_n(more.m_pieces.constData(), more.m_used, m_pieces.data() + offset);
+    m_used = offset + more.m_used;
+    std::vector<quint32> layouts;
+    for (const Made& made : more.m_layouts) {
+        layouts.push_back(indexOf(*made.layout));
+        m_layouts[layouts.back()].longest = qMax(m_layouts[layouts.back()].longest, made.longest);
+    }
+    m_entries.reserve(m_entries.size() + more.m_entries.size());
+    for (const Entry& entry : more.m_entries)
+        m_entries.push_back({entry.offset + offset, entry.position, layouts[entry.layout]});
+    m_folded = false;
+}
+
 void ListLines::clear()
 {
     m_pieces.clear();

@@ -30,6 +30,8 @@ public:
     // A line of stored fields, one for each column of layout, as ListLine
     // describes. The lines keep the layout's address: it outlives them.
     void appendStored(qint64 position, const ListLine::Layout& layout, std::initializer_list<QByteArrayView> fields);
+    // The lines of more after these, as they were (a list read in parts).
+    void append(const ListLines& more);
     void clear();
 
     qsizetype size() const { return qsizetype(m_entries.size()); }

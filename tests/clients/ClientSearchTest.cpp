@@ -132,6 +132,7 @@ private Q_SLOTS:
     void matching();
     void eachBoxSearchesItsOwnField_data();
     void eachBoxSearchesItsOwnField();
+    void largeArchiveReadInHalvesListsInFileOrder();
     void resultLine();
     void criteriaPanel();
     void searchFromTheClientCardLoadsTheWholeRecord();
@@ -253,6 +254,27 @@ void ClientSearchTest::eachBoxSearchesItsOwnField()
     typed[box] = QStringLiteral("XQ7");
     const LoadedLines found = ClientSearch::run(SearchCriteria(typed));
     QCOMPARE(positionsOf(found.lines), QList<qint64>{1});
+}
+
+void ClientSearchTest::largeArchiveReadInHalvesListsInFileOrder()
+{
+    // Large enough to be read by two threads; the clients found lie in both
+    // halves, on either side of the middle.
+    const int count = int(ClientSearch::TwoThreadsFromBytes / TSchedaCliente::Size) + 3;
+    QList<QByteArray> records;
+    QList<qint64> listed;
+    for (int i = 0; i < count; ++i) {
+        const bool found = i % 97 == 0 || i == count / 2 - 1 || i == count / 2 || i == count - 1;
+        records.append(found ? rossiAnna() : bianchiCarla());
+        if (found)
+            listed.append(i + 1);
+    }
+    writeArchive(records);
+    const LoadedLines found = ClientSearch::run(SearchCriteria(criteria({{Name, "rossi"}})));
+    QVERIFY(found.error.isEmpty());
+    QCOMPARE(positionsOf(found.lines), listed);
+    for (qsizetype row = 0; row < found.lines.size(); ++row)
+        QCOMPARE(found.lines.line(row), lineOf(rossiAnna()));
 }
 
 void ClientSearchTest::resultLine()

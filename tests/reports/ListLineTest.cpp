@@ -212,6 +212,25 @@ void ListLineTest::linesMadeInSeveralWaysInOneList()
         QCOMPARE(lines.line(row), wanted[row]);
         QCOMPARE(lines.position(row), row + 1);
     }
+    // The same lines made as two lists, the second with its layouts in
+    // another order, and put one after the other.
+    ListLines joined;
+    joined.appendStored(1, data, {"10/05/2024", "Rossi"});
+    joined.append(QStringLiteral("a line as it is"), 2);
+    ListLines second;
+    second.appendStored(4, wider, {"12/05/2024", "Neri"});
+    second.appendStored(5, date, {"13/05/2024", "Bianchi"});
+    second.appendStored(6, data, {"09/05/2024", "Gialli"});
+    ListLines middle;
+    middle.appendStored(3, data, {"11/05/2024", "Verdi"});
+    joined.append(middle);
+    joined.append(ListLines());
+    joined.append(second);
+    QCOMPARE(joined.size(), lines.size());
+    for (qsizetype row = 0; row < joined.size(); ++row) {
+        QCOMPARE(joined.line(row), wanted[row]);
+        QCOMPARE(joined.position(row), row + 1);
+    }
     lines.sortFolded();
     QList<qint64> order;
     for (qsizetype row = 0; row < lines.size(); ++row)

@@ -19,6 +19,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +27,46 @@ namespace {
 Bench::Config s_config;
 std::vector<Bench::Row> s_rows;
 std::set<std::string> s_registered;
+
+// A plain read of an archive, made when first needed.
+struct Yardstick
+{
+    std::function<std::function<bool()>()> make;
+    std::function<bool()> read;
+};
+std::map<std::string, Yardstick> s_yardsticks;
+// The yardstick each benchmark is divided by in the table, if any.
+std::map<std::string, Yardstick*> s_beside;
+
+double threadCpuMs()
+{
+    timespec t = {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The yardstick read right after the benchmark's iterations, as many times as
+// they ran: its times per read become the counters the table divides by.
+// (Read between the iterations, one for one, the two would leave each other
+// a cold processor cache, which at 1k, where the whole archive fits in it,
+// costs more than the read itself.)
+void timeBeside(benchmark::State& state, Yardstick& yardstick)
+{
+    if (!yardstick.read)
+        yardstick.read = yardstick.make();
+    const double cpuStart = threadCpuMs();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        if (!yardstick.read()) {
+            state.SkipWithError("cannot read the yardstick's archive");
+            return;
+        }
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    const double reads = double(qMax<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["beside_cpu_ms"] = (threadCpuMs() - cpuStart) / reads;
+    state.counters["beside_wall_ms"] = wallMs / reads;
+}
 
 // The archives' modification time in every run: the evening of the
 // benchmarks' today, long settled.
@@ -127,6 +168,9 @@ struct Measured
     double cpuMs = 0;
     double wallMs = 0;
     double mib = 0;
+    // The yardstick timed beside the benchmark, when it has one.
+    double besideCpuMs = 0;
+    double besideWallMs = 0;
 };
 
 // The console output as usual, and the medians kept for the table.
@@ -137,24 +181,29 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        benchmark::ConsoleReporter::ReportRuns(runs);
+        // The repetitions of a benchmark are kept for the ratios to its
+        // yardstick, and only their aggregates shown.
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (run.error_occurred)
+            const bool repetition = run.run_type == Run::RT_Iteration && run.repetitions > 1;
+            if (!repetition)
+                shown.push_back(run);
+            if (run.error_occurred) {
                 ++m_errors;
-            if (run.error_occurred || !(median || single))
                 continue;
-            Measured m;
-            const double toMs = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            m.cpuMs = run.GetAdjustedCPUTime() * toMs;
-            m.wallMs = run.GetAdjustedRealTime() * toMs;
-            if (const auto child = run.counters.find("child_cpu_ms"); child != run.counters.end())
-                m.cpuMs = child->second.value;
-            if (const auto mib = run.counters.find("MiB"); mib != run.counters.end())
-                m.mib = mib->second.value;
-            m_measured[run.run_name.function_name] = m;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const Measured m = measuredOf(run);
+            if (repetition && m.besideCpuMs > 0) {
+                Ratios& ratios = m_ratios[run.run_name.function_name];
+                ratios.cpu.push_back(m.cpuMs / m.besideCpuMs);
+                ratios.wall.push_back(m.wallMs / m.besideWallMs);
+            } else if (median || (!repetition && run.run_type == Run::RT_Iteration)) {
+                m_measured[run.run_name.function_name] = m;
+            }
         }
+        if (!shown.empty())
+            benchmark::ConsoleReporter::ReportRuns(shown);
     }
 
     void Finalize() override
@@ -162,8 +211,9 @@ public:
         benchmark::ConsoleReporter::Finalize();
         std::FILE* out = stdout;
         std::fprintf(out,
-                     "\nTargets (median CPU time of one core, or wall time where marked; %s, %ld cores; load average "
-                     "at start %s, at end %s)\n\n",
+                     "\nTargets (median CPU time of one core, or wall time where marked; a ratio to a plain read is "
+                     "the median of each repetition's time over the read's, timed beside it; %s, %ld cores; load "
+                     "average at start %s, at end %s)\n\n",
                      processor().c_str(), ::sysconf(_SC_NPROCESSORS_ONLN), m_loadAtStart.c_str(),
                      loadAverage().c_str());
         std::fprintf(out, "| Target | What | Path | Median | Limit | Ratio | Ratio limit | Met |\n");
@@ -179,15 +229,23 @@ public:
             std::string ratioText = "";
             std::string ratioLimitText = "";
             if (!row.baseline.empty()) {
+                // The median of the repetitions' ratios to the yardstick timed
+                // beside them, or else the ratio to the yardstick's own run; a
+                // wall time is compared with a wall time.
+                const Measured& measured = it->second;
+                const bool beside = measured.besideCpuMs > 0;
                 const auto base = m_measured.find(row.baseline);
-                // A wall time is compared with the yardstick's wall time.
-                const double baseMs = base == m_measured.end() ? 0
-                                      : row.wall               ? base->second.wallMs
-                                                               : base->second.cpuMs;
+                const double baseMs = beside ? (row.wall ? measured.besideWallMs : measured.besideCpuMs)
+                                      : base == m_measured.end() ? 0
+                                      : row.wall                 ? base->second.wallMs
+                                                                 : base->second.cpuMs;
                 if (baseMs > 0) {
-                    const double ratio = value / baseMs;
-                    ratioText =
-                        format("%.2f \xC3\x97 %s (%s)", ratio, row.baseline.c_str(), milliseconds(baseMs).c_str());
+                    const auto ratios = m_ratios.find(row.benchmark);
+                    const double ratio = ratios == m_ratios.end()
+                                             ? value / baseMs
+                                             : median(row.wall ? ratios->second.wall : ratios->second.cpu);
+                    ratioText = format("%.2f \xC3\x97 %s (%s%s)", ratio, row.baseline.c_str(),
+                                       milliseconds(baseMs).c_str(), beside ? " beside it" : "");
                     if (row.ratioLimit > 0)
                         met = met && (row.ratioAtLeast ? ratio >= row.ratioLimit : ratio <= row.ratioLimit);
                 } else if (row.ratioLimit > 0) {
@@ -222,7 +280,40 @@ private:
     // Three digits at least, for the kept path on the small archives.
     static std::string milliseconds(double ms) { return format(ms < 1 ? "%.3f ms" : "%.1f ms", ms); }
 
+    static Measured measuredOf(const Run& run)
+    {
+        Measured m;
+        const double toMs = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        m.cpuMs = run.GetAdjustedCPUTime() * toMs;
+        m.wallMs = run.GetAdjustedRealTime() * toMs;
+        const auto counter = [&run](const char* name) {
+            const auto found = run.counters.find(name);
+            return found == run.counters.end() ? 0.0 : found->second.value;
+        };
+        if (run.counters.count("child_cpu_ms"))
+            m.cpuMs = counter("child_cpu_ms");
+        m.mib = counter("MiB");
+        m.besideCpuMs = counter("beside_cpu_ms");
+        m.besideWallMs = counter("beside_wall_ms");
+        return m;
+    }
+
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const size_t half = values.size() / 2;
+        return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    }
+
+    // Each repetition's time over the time of its yardstick beside it.
+    struct Ratios
+    {
+        std::vector<double> cpu;
+        std::vector<double> wall;
+    };
+
     std::map<std::string, Measured> m_measured;
+    std::map<std::string, Ratios> m_ratios;
     int m_errors = 0;
     std::string m_loadAtStart = loadAverage();
 };
@@ -272,8 +363,29 @@ void Bench::addRow(Row row)
 benchmark::internal::Benchmark* Bench::add(const std::string& name, std::function<void(benchmark::State&)> run)
 {
     s_registered.insert(name);
-    return benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); })
+    return benchmark::RegisterBenchmark(name.c_str(),
+                                        [name, run](benchmark::State& state) {
+                                            run(state);
+                                            const auto yardstick = s_beside.find(name);
+                                            if (yardstick != s_beside.end() && !state.error_occurred())
+                                                timeBeside(state, *yardstick->second);
+                                        })
         ->Unit(benchmark::kMillisecond);
+}
+
+void Bench::addYardstick(const std::string& name, std::function<std::function<bool()>()> reader)
+{
+    Yardstick& yardstick = s_yardsticks[name];
+    yardstick.make = std::move(reader);
+    add(name, [&yardstick](benchmark::State& state) {
+        if (!yardstick.read)
+            yardstick.read = yardstick.make();
+        for (auto _ : state)
+            if (!yardstick.read()) {
+                state.SkipWithError("cannot read the archive");
+                return;
+            }
+    });
 }
 
 std::string Bench::readName(const std::string& archive, qint64 count)
@@ -290,9 +402,12 @@ int Bench::run(int argc, char** argv)
                 std::fprintf(stderr, "The row \"%s\" names no benchmark %s\n", row.what.c_str(), name.c_str());
                 return 2;
             }
+    for (const Row& row : s_rows)
+        if (const auto yardstick = s_yardsticks.find(row.baseline); yardstick != s_yardsticks.end())
+            s_beside[row.benchmark] = &yardstick->second;
     // Medians of several runs unless told otherwise.
-    std::vector<std::string> defaults = {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
-                                         "--benchmark_min_time=0.1", "--benchmark_min_warmup_time=0.05"};
+    std::vector<std::string> defaults = {"--benchmark_repetitions=5", "--benchmark_min_time=0.1",
+                                         "--benchmark_min_warmup_time=0.05"};
     std::vector<char*> args(argv, argv + argc);
     for (std::string& d : defaults) {
         const std::string flag = d.substr(0, d.find('='));

@@ -71,6 +71,13 @@ benchmark::internal::Benchmark* add(const std::string& name, std::function<void(
 
 // The name of the plain read benchmark of an archive.
 std::string readName(const std::string& archive, qint64 count);
+// Registers the plain read benchmark name. reader makes, when first needed,
+// one plain read of the archive (false when it cannot be read). Every row
+// divided by it is also divided by the same read timed right after that
+// row's own runs, as many times, and that is the ratio the table judges:
+// two times taken within a second or two of each other, however the
+// machine's speed drifts over a run of many minutes.
+void addYardstick(const std::string& name, std::function<std::function<bool()>()> reader);
 
 // Runs a part of ChildProcess once per iteration: its wall time to its first
 // line is the iteration's time (the benchmark uses manual time), and every

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -16,33 +17,31 @@
 namespace {
 constexpr size_t kBlock = 1 << 20;
 
-void plainRead(benchmark::State& state, const QString& path)
+std::function<bool()> plainRead(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    std::unique_ptr<char, decltype(&std::free)> block(static_cast<char*>(std::aligned_alloc(4096, kBlock)), &std::free);
-    for (auto _ : state) {
+    const std::shared_ptr<char> block(static_cast<char*>(std::aligned_alloc(4096, kBlock)), &std::free);
+    return [native = QFile::encodeName(path), block]() {
         const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            state.SkipWithError("cannot open the archive");
-            return;
-        }
+        if (fd < 0)
+            return false;
         qint64 total = 0;
         for (ssize_t n; (n = ::read(fd, block.get(), kBlock)) > 0;)
             total += n;
         ::close(fd);
         benchmark::DoNotOptimize(total);
-    }
+        return true;
+    };
 }
 } // namespace
 
 void registerReadBenchmarks()
 {
     for (const qint64 n : Bench::config().sizes)
-        Bench::add(Bench::readName("appointments", n), [n](benchmark::State& state) {
-            plainRead(state, QDir(Bench::appointmentsFolder(n)).filePath(TSchedaAppuntamento::fileName()));
+        Bench::addYardstick(Bench::readName("appointments", n), [n]() {
+            return plainRead(QDir(Bench::appointmentsFolder(n)).filePath(TSchedaAppuntamento::fileName()));
         });
     const qint64 clients = Bench::config().clients;
-    Bench::add(Bench::readName("clients", clients), [clients](benchmark::State& state) {
-        plainRead(state, QDir(Bench::clientsFolder(clients)).filePath(TSchedaCliente::fileName()));
+    Bench::addYardstick(Bench::readName("clients", clients), [clients]() {
+        return plainRead(QDir(Bench::clientsFolder(clients)).filePath(TSchedaCliente::fileName()));
     });
 }

@@ -155,20 +155,27 @@ void searchScreen(benchmark::State& state, const QString& folder, const char* co
 void registerSearchBenchmarks()
 {
     const QDate today = ArchiveGenerator::today();
+    // The searches read a large archive on two threads: what the user waits
+    // for is their wall time.
+    const auto addWallRow = [](Bench::Row row) {
+        row.what += ", two threads, wall time";
+        row.wall = true;
+        Bench::addRow(row);
+    };
     for (const qint64 n : Bench::config().sizes) {
         const std::string size = Bench::sizeLabel(n);
         const std::string read = Bench::readName("appointments", n);
         const std::string ten = "search/appointments/ten-criteria/" + size;
         Bench::add(ten, [n](benchmark::State& state) { appointmentSearch(state, n, tenAppointmentCriteria()); });
-        Bench::addRow({"3", "Appointment search, ten criteria, " + size, ten, n == 1000000 ? 300.0 : 0.0, read, 0});
+        addWallRow({"3", "Appointment search, ten criteria, " + size, ten, n == 1000000 ? 300.0 : 0.0, read, 0});
         const std::string one = "search/appointments/client-name/" + size;
         Bench::add(one, [n](benchmark::State& state) {
             appointmentSearch(state, n, oneCriterion(5, QStringLiteral("ross")));
         });
-        Bench::addRow({"3", "Appointment search, client name only, " + size, one, 0, read, 0});
+        addWallRow({"3", "Appointment search, client name only, " + size, one, 0, read, 0});
         const std::string none = "search/appointments/no-criteria/" + size;
         Bench::add(none, [n](benchmark::State& state) { appointmentSearch(state, n, QStringList(10)); });
-        Bench::addRow({"3", "Appointment search, no criteria (every record listed), " + size, none, 0, read, 0});
+        addWallRow({"3", "Appointment search, no criteria (every record listed), " + size, none, 0, read, 0});
 
         const struct
         {
@@ -193,8 +200,8 @@ void registerSearchBenchmarks()
             searchScreen<TfrmTrovaScadenze>(state, Bench::appointmentsFolder(n), kAppointmentBoxes,
                                             tenAppointmentCriteria());
         });
-        Bench::addRow({"3", "Appointment search screen, ten criteria, Cerca to results painted, " + size, screenTen,
-                       n == 1000000 ? 300.0 : 0.0, read, 0});
+        addWallRow({"3", "Appointment search screen, ten criteria, Cerca to results painted, " + size, screenTen,
+                    n == 1000000 ? 300.0 : 0.0, read, 0});
         const std::string screenFulfilled = "screen/status-fulfilled/" + size;
         Bench::add(screenFulfilled,
                    [n](benchmark::State& state) { shownList<TfrmAssolti>(state, Bench::appointmentsFolder(n)); });
@@ -223,13 +230,6 @@ void registerSearchBenchmarks()
     const std::string read = Bench::readName("clients", clients);
     const std::string ten = "search/clients/ten-criteria/" + size;
     Bench::add(ten, [clients](benchmark::State& state) { clientSearch(state, clients, tenClientCriteria()); });
-    // The client search reads a large archive on two threads: what the user
-    // waits for is its wall time.
-    const auto addWallRow = [](Bench::Row row) {
-        row.what += ", two threads, wall time";
-        row.wall = true;
-        Bench::addRow(row);
-    };
     addWallRow({"3", "Client search, ten criteria, " + size, ten, clients == 100000 ? 50.0 : 0.0, read, 0});
     const std::string none = "search/clients/no-criteria/" + size;
     Bench::add(none, [clients](benchmark::State& state) { clientSearch(state, clients, QStringList(10)); });

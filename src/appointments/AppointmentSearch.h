@@ -16,6 +16,6 @@ constexpr Field Fields[] = {Field::Data,     Field::Ora, Field::Tipologia, Field
                             Field::Contatto, Field::Tel, Field::Cel,       Field::Luogo,   Field::Note};
 
 // Reads the appointment archive once and lists every appointment the criteria
-// (one text per box, in the order of Fields) match.
+// (one text per box, in the order of Fields) match, in file order (ArchiveSearch).
 LoadedLines run(const SearchCriteria& criteria);
 } // namespace AppointmentSearch

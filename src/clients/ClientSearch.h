@@ -22,9 +22,6 @@ constexpr int BoxCount = int(std::size(Fields));
 void appendLine(ListLines& lines, qint64 position, StoredRecord<TSchedaCliente> record);
 
 // Reads the client archive once and lists every client the criteria (one text
-// per box, in the order of Fields) match, in file order.
+// per box, in the order of Fields) match, in file order (ArchiveSearch).
 LoadedLines run(const SearchCriteria& criteria);
-// An archive this large (some 1,250 clients) is read by two threads; for a
-// smaller one a second thread would save no time anyone could notice.
-constexpr qint64 TwoThreadsFromBytes = 4 << 20;
 } // namespace ClientSearch

@@ -6,6 +6,7 @@
 #include "clients/ClientSearch.h"
 #include "clients/TfrmClienti.h"
 #include "clients/TfrmTrovaClienti.h"
+#include "reports/ArchiveSearch.h"
 #include "storage/TSchedaAppuntamento.h"
 
 #include <QCheckBox>
@@ -260,7 +261,7 @@ void ClientSearchTest::largeArchiveReadInHalvesListsInFileOrder()
 {
     // Large enough to be read by two threads; the clients found lie in both
     // halves, on either side of the middle.
-    const int count = int(ClientSearch::TwoThreadsFromBytes / TSchedaCliente::Size) + 3;
+    const int count = int(ArchiveSearch::TwoThreadsFromBytes / TSchedaCliente::Size) + 3;
     QList<QByteArray> records;
     QList<qint64> listed;
     for (int i = 0; i < count; ++i) {

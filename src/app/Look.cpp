@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QToolButton>
 
 // The pictures are compiled into a static library, whose resource registration
@@ -100,8 +101,18 @@ void Look::setCommandPicture(QAbstractButton* button, const QString& name)
 void Look::setPicture(QLabel* label, const QString& name)
 {
     label->setProperty("picture", name);
-    const QIcon picture(picturePath(name));
-    label->setPixmap(picture.pixmap(label->size(), label->devicePixelRatioF()));
+    // Drawn once for each size: a screen created again shows the same
+    // pictures, and drawing them anew from their SVG took a good part of the
+    // time a status list takes to open (benchmark row screen/status-fulfilled).
+    const QSize size = label->size();
+    const qreal ratio = label->devicePixelRatioF();
+    const QString key = QStringLiteral("Look %1 %2x%3 %4").arg(name).arg(size.width()).arg(size.height()).arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QIcon(picturePath(name)).pixmap(size, ratio);
+        QPixmapCache::insert(key, picture);
+    }
+    label->setPixmap(picture);
     label->setAlignment(Qt::AlignCenter);
 }
 

@@ -393,12 +393,14 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
         errors.append(TSchedaCliente::fileName() + QStringLiteral(": ") + clients.error);
 
     // The appointments are one large file, the treatments many small ones,
-    // each an open and a read. Two threads share both: this one starts on the
-    // appointment archive, a part at a time, while the other lists the folder
-    // and starts on the treatments files, a block of clients at a time; each
-    // goes on with what is left of the other's work, into a tally of its own.
-    // Only this thread goes through the record files of the treatments, whose
-    // state is the program's own.
+    // each an open and a read. Two threads share both, each into a tally of
+    // its own: this one starts on the appointment archive, a part at a time,
+    // while the other lists the folder, then joins it; then both share the
+    // treatments files, a block of clients at a time. (Opening the small
+    // files while the large one was read made both slower: at 1M the whole
+    // took 2 to 16 % longer, benchmark row takings/1M+100kx10.) Only this
+    // thread goes through the record files of the treatments, whose state is
+    // the program's own.
     struct Share
     {
         Tally tally;
@@ -459,8 +461,8 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     std::thread other([&, lastClient = clients ? *clients : 0] {
         treatmentFiles = listTreatmentFiles(folder, lastClient);
         listing.set_value();
-        readTreatments(second);
         readAppointments(second);
+        readTreatments(second);
     });
     Share own{Tally(from, to), {}, {}};
     readAppointments(own);

@@ -12,10 +12,13 @@
 #include <memory>
 #include <unistd.h>
 
-// The yardstick of every target: the file read from start to end in 1 MiB
-// blocks into one reused buffer, and nothing else done with it.
+// The yardstick of every target: the file read from start to end in 64 KiB
+// blocks into one reused buffer, and nothing else done with it. Blocks of
+// that size, which stay in the processor's cache, make the fastest plain
+// read on the developers' machine: at 10k 0.7 ms, against 1.0 to 1.3 ms in
+// 1 MiB blocks (the same from 100k on).
 namespace {
-constexpr size_t kBlock = 1 << 20;
+constexpr size_t kBlock = 64 << 10;
 
 std::function<bool()> plainRead(const QString& path)
 {

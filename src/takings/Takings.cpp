@@ -398,7 +398,7 @@ Takings::Summary Takings::compute(const QDate& from, const QDate& to)
     // while the other lists the folder, then joins it; then both share the
     // treatments files, a block of clients at a time. (Opening the small
     // files while the large one was read made both slower: at 1M the whole
-    // took 2 to 16 % longer, benchmark row takings/1M+100kx10.) Only this
+    // took 2 to 19 % longer, benchmark row takings/1M+100kx10.) Only this
     // thread goes through the record files of the treatments, whose state is
     // the program's own.
     struct Share
